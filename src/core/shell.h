@@ -1,0 +1,35 @@
+#pragma once
+
+namespace pikorino {
+
+struct Twips {
+    double x = 0;
+    double y = 0;
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// The windows and dialogs that start-up, loading and saving open or read; the desktop shell
+// implements it on Qt, the tests with a fake.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Modal; its OK applies the names (see naming.h).
+    virtual void ShowNamingDialog() = 0;
+    // Modal; its OK forgets the hamster (see naming.h).
+    virtual void ShowRanAwayDialog(int slot) = 0;
+    // The critical message of a failed load.
+    virtual void ShowLoadFailure() = 0;
+    virtual bool IsHouseWindowOpen(int slot) const = 0;
+    // Opens the slot's house window if it is not open yet.
+    virtual void OpenHouseWindow(int slot) = 0;
+    // Top-left corner of the window's outer rectangle.
+    virtual Twips HouseWindowPosition(int slot) const = 0;
+    virtual void MoveHouseWindow(int slot, Twips topLeft) = 0;
+    virtual Twips HouseWindowSize() const = 0;
+    virtual Twips ScreenSize() const = 0;
+    // Ends the program without saving; the caller returns at once.
+    virtual void EndProgram() = 0;
+};
+
+}  // namespace pikorino
