@@ -13,7 +13,8 @@ double SystemClock::Now() const {
     std::tm local{};
     localtime_r(&seconds, &local);
     const double fraction =
-        std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds)).count();
+        std::chrono::duration<double>(now - std::chrono::system_clock::from_time_t(seconds))
+            .count();
     return DateFromParts(DateParts{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                                    local.tm_hour, local.tm_min, local.tm_sec}) +
            fraction / 86400.0;

@@ -4,13 +4,13 @@ namespace pikorino {
 
 // The current local date and time as a date number (see date.h).
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double Now() const = 0;
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     double Now() const override;
 };
 

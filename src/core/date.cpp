@@ -40,9 +40,9 @@ std::string RegionalFormat() {
 }  // namespace
 
 double DateFromParts(const DateParts& p) {
-    const long long days = DaysFromCivil(p.year, static_cast<unsigned>(p.month),
-                                         static_cast<unsigned>(p.day)) -
-                           kEpochOffset;
+    const long long days =
+        DaysFromCivil(p.year, static_cast<unsigned>(p.month), static_cast<unsigned>(p.day)) -
+        kEpochOffset;
     return static_cast<double>(days) + (p.hour * 3600.0 + p.minute * 60.0 + p.second) / 86400.0;
 }
 
@@ -96,8 +96,8 @@ std::optional<double> ParseRegionalDate(std::string_view text) {
     if (*rest != '\0') {
         return std::nullopt;
     }
-    return DateFromParts(DateParts{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                                   tm.tm_min, tm.tm_sec});
+    return DateFromParts(
+        DateParts{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec});
 }
 
 }  // namespace pikorino

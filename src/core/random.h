@@ -6,7 +6,7 @@ namespace pikorino {
 
 // The program's one uniform source; every draw of the rules goes through R or F.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // u in [0, 1).
     virtual double Next() = 0;
@@ -20,11 +20,11 @@ public:
 };
 
 class StdRandom final : public Random {
-public:
+  public:
     double Next() override;
     void Reseed(double now) override;
 
-private:
+  private:
     std::mt19937_64 engine_{std::random_device{}()};
 };
 

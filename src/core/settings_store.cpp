@@ -46,13 +46,13 @@ bool ReadFlag(const SettingsStore& store, std::string_view section, std::string_
     return *value;
 }
 
-std::int32_t ReadWhole32(const SettingsStore& store, std::string_view section,
-                         std::string_view key, std::int64_t defaultValue) {
+std::int32_t ReadWhole32(const SettingsStore& store, std::string_view section, std::string_view key,
+                         std::int64_t defaultValue) {
     return CheckedNarrow<std::int32_t>(ReadWhole(store, section, key, defaultValue));
 }
 
-std::int16_t ReadWhole16(const SettingsStore& store, std::string_view section,
-                         std::string_view key, std::int64_t defaultValue) {
+std::int16_t ReadWhole16(const SettingsStore& store, std::string_view section, std::string_view key,
+                         std::int64_t defaultValue) {
     return CheckedNarrow<std::int16_t>(ReadWhole(store, section, key, defaultValue));
 }
 

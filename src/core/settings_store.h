@@ -10,7 +10,7 @@ namespace pikorino {
 
 // Per-user text values addressed by section and key; every write takes effect at once.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual std::optional<std::string> Get(std::string_view section,
                                            std::string_view key) const = 0;
@@ -23,7 +23,7 @@ public:
 
 // A stored text that cannot be read in its kind.
 class StoreReadError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -42,10 +42,10 @@ void StorePut(SettingsStore& store, std::string_view section, std::string_view k
 // throws std::overflow_error.
 bool ReadFlag(const SettingsStore& store, std::string_view section, std::string_view key,
               bool defaultValue);
-std::int32_t ReadWhole32(const SettingsStore& store, std::string_view section,
-                         std::string_view key, std::int64_t defaultValue);
-std::int16_t ReadWhole16(const SettingsStore& store, std::string_view section,
-                         std::string_view key, std::int64_t defaultValue);
+std::int32_t ReadWhole32(const SettingsStore& store, std::string_view section, std::string_view key,
+                         std::int64_t defaultValue);
+std::int16_t ReadWhole16(const SettingsStore& store, std::string_view section, std::string_view key,
+                         std::int64_t defaultValue);
 double ReadNumber(const SettingsStore& store, std::string_view section, std::string_view key,
                   double defaultValue);
 double ReadDate(const SettingsStore& store, std::string_view section, std::string_view key,

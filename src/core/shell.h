@@ -12,7 +12,7 @@ inline constexpr int kTwipsPerPixel = 15;
 // The windows and dialogs that start-up, loading and saving open or read; the desktop shell
 // implements it on Qt, the tests with a fake.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Modal; its OK applies the names (see naming.h).
     virtual void ShowNamingDialog() = 0;

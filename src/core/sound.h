@@ -6,7 +6,7 @@ namespace pikorino {
 
 // Asynchronous WAV playback; a new sound replaces the one still playing.
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     // name as the program passes it, e.g. "\sound\food.wav", relative to the program's folder.
     virtual void Play(std::string_view name) = 0;

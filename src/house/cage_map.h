@@ -8,7 +8,7 @@ namespace pikorino {
 // Where the hamster's centre may stand on the cage floor: 0 free, 1 blocked, one cell per
 // pixel for x 0..272 and y 0..224.
 class CageMap {
-public:
+  public:
     static constexpr int kWidth = 273;
     static constexpr int kHeight = 225;
 
@@ -18,7 +18,7 @@ public:
     std::int16_t At(int x, int y) const;
     int BlockedCount() const;
 
-private:
+  private:
     void Block(int x, int y) { cells_[static_cast<std::size_t>(x) * kHeight + y] = 1; }
 
     std::array<std::int16_t, kWidth * kHeight> cells_{};

@@ -10,7 +10,7 @@ namespace pikorino::fakes {
 
 // Records what start-up asked of the windows; dialogs answer through the hooks.
 class FakeShell final : public Shell {
-public:
+  public:
     std::function<void()> onNamingDialog;
     std::function<void(int)> onRanAwayDialog;
 

@@ -7,7 +7,7 @@ namespace pikorino::fakes {
 
 // A clock that stands still until the test moves it.
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(double now = DateFromParts({2027, 1, 5, 10, 0, 0})) : now(now) {}
     double Now() const override { return now; }
 

@@ -9,11 +9,10 @@ namespace pikorino::fakes {
 
 // The store as a map of sections; tests read and seed it directly.
 class MemoryStore final : public SettingsStore {
-public:
+  public:
     std::map<std::string, std::map<std::string, std::string>> sections;
 
-    std::optional<std::string> Get(std::string_view section,
-                                   std::string_view key) const override {
+    std::optional<std::string> Get(std::string_view section, std::string_view key) const override {
         const auto s = sections.find(std::string(section));
         if (s == sections.end()) {
             return std::nullopt;
@@ -33,9 +32,7 @@ public:
             s->second.erase(std::string(key));
         }
     }
-    void DeleteSection(std::string_view section) override {
-        sections.erase(std::string(section));
-    }
+    void DeleteSection(std::string_view section) override { sections.erase(std::string(section)); }
     void DeleteAll() override { sections.clear(); }
 
     bool Has(const std::string& section, const std::string& key) const {

@@ -8,7 +8,7 @@
 namespace pikorino::fakes {
 
 class RecordingSound final : public SoundPlayer {
-public:
+  public:
     void Play(std::string_view name) override { played.emplace_back(name); }
 
     std::vector<std::string> played;

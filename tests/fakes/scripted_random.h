@@ -9,7 +9,7 @@ namespace pikorino::fakes {
 
 // Hands out the u values a test lists, in order; running out is a test error.
 class ScriptedRandom final : public Random {
-public:
+  public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<double> values) : values(values) {}
 

@@ -14,9 +14,17 @@ struct FlagCase {
 
 TEST(FlagTextForm, ReadsWordsInAnyCaseAndNumbersAndRejectsTheRest) {
     const FlagCase cases[] = {
-        {"True", true},   {"FALSE", false}, {"tRuE", true}, {" false ", false},
-        {"0", false},     {"-1", true},     {"2.5", true},  {"0.0", false},
-        {"", std::nullopt}, {"yes", std::nullopt}, {"Truee", std::nullopt},
+        {"True", true},
+        {"FALSE", false},
+        {"tRuE", true},
+        {" false ", false},
+        {"0", false},
+        {"-1", true},
+        {"2.5", true},
+        {"0.0", false},
+        {"", std::nullopt},
+        {"yes", std::nullopt},
+        {"Truee", std::nullopt},
         {"#TRUE#", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -33,12 +41,26 @@ struct WholeCase {
 
 TEST(WholeNumberTextForm, RoundsHalvesToEvenAndRejectsWhatIsNotANumber) {
     const WholeCase cases[] = {
-        {"1000", 1000},  {"-12", -12},    {"+7", 7},         {" 42 ", 42},
-        {"2.5", 2},      {"3.5", 4},      {"-0.5", 0},       {"-2.5", -2},
-        {"1e3", 1000},   {".5", 0},       {"1.5", 2},        {"", std::nullopt},
-        {"abc", std::nullopt}, {"12abc", std::nullopt}, {"inf", std::nullopt},
-        {"nan", std::nullopt}, {"0x10", std::nullopt}, {"--1", std::nullopt},
-        {"1 2", std::nullopt}, {"1e999", std::nullopt},
+        {"1000", 1000},
+        {"-12", -12},
+        {"+7", 7},
+        {" 42 ", 42},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-0.5", 0},
+        {"-2.5", -2},
+        {"1e3", 1000},
+        {".5", 0},
+        {"1.5", 2},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
+        {"--1", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1e999", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseWhole(c.text), c.expected) << '"' << c.text << '"';
