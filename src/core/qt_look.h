@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+namespace pikorino {
+
+// The proportional Japanese Gothic of every window, bold as the windows were designed.
+QFont GothicFont(double pointSize, bool bold = true);
+
+// A compiled-in picture; a blank one of the given size while a picture is missing.
+QPixmap LoadPicture(const QString& resource, QSize size);
+
+// Places a window whose size is set at the centre of the primary screen.
+void CentreOnScreen(QWidget* window);
+
+// Labels never interpret markup: names are outside input.
+QLabel* PlainLabel(const QString& text, QWidget* parent);
+
+}  // namespace pikorino

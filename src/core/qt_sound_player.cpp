@@ -1,0 +1,33 @@
+#include "core/qt_sound_player.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace pikorino {
+
+QtSoundPlayer::QtSoundPlayer(const QDir& soundFolder) : folder_(soundFolder) {
+    for (const QFileInfo& file : folder_.entryInfoList({"*.wav"}, QDir::Files)) {
+        auto effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+        effects_.emplace(file.fileName().toLower(), std::move(effect));
+    }
+}
+
+void QtSoundPlayer::Play(std::string_view name) {
+    // Names come as "\sound\food.wav"; only the file name selects the effect.
+    const QString path = QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const QString file = path.section(QLatin1Char('\\'), -1).toLower();
+    const auto found = effects_.find(file);
+    if (playing_ != nullptr) {
+        playing_->stop();
+        playing_ = nullptr;
+    }
+    if (found == effects_.end() || found->second->status() == QSoundEffect::Error) {
+        QApplication::beep();
+        return;
+    }
+    playing_ = found->second.get();
+    playing_->play();
+}
+
+}  // namespace pikorino

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+
+#include "core/context.h"
+
+namespace pikorino {
+
+// Tells the user that a neglected hamster has left; OK forgets everything stored about it.
+class RanAwayDialog final : public QDialog {
+  public:
+    RanAwayDialog(Context& ctx, const QString& name, QWidget* parent = nullptr);
+
+    QLabel* Label1;
+};
+
+}  // namespace pikorino

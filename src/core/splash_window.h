@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace pikorino {
+
+// The caption-less window shown while the program starts; its timer runs the start-up tick
+// every 3 s until a house window opens and closes it.
+class SplashWindow final : public QWidget {
+  public:
+    explicit SplashWindow(std::function<void()> tick);
+    // The first house window closes the splash, which stops its timer.
+    void Dismiss();
+
+  private:
+    void OnTimer();
+
+    QTimer Timer1;
+    std::function<void()> tick_;
+    // A tick can wait long in a modal dialog; ticks that fire meanwhile do nothing.
+    bool tickInProgress_ = false;
+};
+
+}  // namespace pikorino

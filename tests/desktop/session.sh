@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs one command inside a private X session (Xvfb + openbox) with a PulseAudio null sink,
+# then stops exactly the processes it started.
+set -u
+cmd=("$@")
+started=()
+cleanup() {
+    for pid in "${started[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in "${started[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+    [ -n "${runtime_dir:-}" ] && rm -rf "$runtime_dir"
+}
+trap cleanup EXIT
+
+# A free display number: no lock file and no socket.
+display=""
+for n in $(seq 90 190); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        display=":$n"
+        break
+    fi
+done
+[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
+
+Xvfb "$display" -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
+started+=($!)
+export DISPLAY="$display"
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+openbox --sm-disable >/dev/null 2>&1 &
+started+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+runtime_dir=$(mktemp -d)
+chmod 700 "$runtime_dir"
+export XDG_RUNTIME_DIR="$runtime_dir"
+if command -v pulseaudio >/dev/null 2>&1; then
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+        --load=module-native-protocol-unix \
+        --load="module-null-sink sink_name=ci_null" >/dev/null 2>&1 &
+    started+=($!)
+    for _ in $(seq 100); do
+        pactl info >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    pactl set-default-sink ci_null >/dev/null 2>&1
+fi
+
+"${cmd[@]}"

@@ -1,0 +1,45 @@
+"""First run: the splash, the naming dialog, slot 2 adopted alone, its house window centred,
+and what closing it leaves in the settings file."""
+
+import desk
+
+# Naming dialog: the slot-2 name box, and OK.
+NAME_BOX_2 = (8 + 208 + 90, 46 + 174 + 10)
+OK_BUTTON = (328 + 44, 250 + 12)
+EXIT_BUTTON = (296 + 28, 280 + 16)
+
+with desk.Program() as program:
+    program.start()
+    splash = desk.wait_window(r"^ピコリノ2$", timeout=10)
+    desk.check(desk.geometry(splash)[2:] == (475, 141), "the splash is 7125 x 2115 twips")
+
+    naming = desk.wait_window(r"^ハムスターを飼おう$", timeout=10)
+    desk.click(naming, *NAME_BOX_2)
+    desk.type_text("<b>Chibi</b>")
+    desk.click(naming, *OK_BUTTON)
+
+    house = desk.wait_window(r"^ピコリノ2 - ", timeout=10)
+    desk.check(desk.windows(r"^ピコリノ2 - ") == [house], "only one house window opens")
+    title = desk.xdotool("getwindowname", house)
+    desk.check(title == "ピコリノ2 - <b>Chibi</b>の家", f"caption shows the name as typed: {title}")
+    x, y, width, height = desk.geometry(house)
+    desk.check((width, height) == (356, 317), f"client area 356 x 317, got {width} x {height}")
+    desk.check(abs(x + width / 2 - 640) <= 4, f"centred horizontally: x={x}")
+    desk.check(abs(y + height / 2 - 512) <= 30, f"centred vertically: y={y}")
+    desk.check(not desk.windows(r"^ピコリノ2$"), "the splash closed with the house window")
+
+    desk.click(house, *EXIT_BUTTON)
+    desk.check(program.wait_exit() == 0, "the program ends normally")
+
+    ini = program.ini()
+    slot2 = ini.get("setting2", {})
+    desk.check(slot2.get("flg_Game") == "True", f"slot 2 kept: {slot2}")
+    desk.check(slot2.get("ham_Name") == "<b>Chibi</b>", f"name stored as typed: {slot2}")
+    for key in ("cnt_Move", "cnt_Click", "val_Age", "val_Love", "Lastdate3-1", "Lastdate3-2",
+                "Lastdate3-3", "flg_Food", "flg_Water", "flg_Toilet", "Wleft", "Wtop"):
+        desk.check(key in slot2, f"[setting2] holds {key}")
+    desk.check(slot2["cnt_Move"] == "1000" and slot2["cnt_Click"] == "100", "first-load totals")
+    slot1 = ini.get("setting", {})
+    desk.check("Lastdate" in slot1, "[setting] holds the adoption date of the first run")
+    desk.check("flg_Game" not in slot1 and "cnt_Move" not in slot1, f"slot 1 stays free: {slot1}")
+print("ok")
