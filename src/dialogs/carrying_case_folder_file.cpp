@@ -1,0 +1,45 @@
+#include "dialogs/carrying_case_folder_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace pikorino {
+
+CarryingCaseFolderFile::CarryingCaseFolderFile(const std::filesystem::path& folder)
+    : path_(folder / kCarryingCaseFileName) {}
+
+bool CarryingCaseFolderFile::Exists() const {
+    std::error_code error;
+    return std::filesystem::exists(path_, error);
+}
+
+std::optional<std::string> CarryingCaseFolderFile::Read() const {
+    std::ifstream in(path_, std::ios::binary);
+    if (!in.is_open()) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool CarryingCaseFolderFile::Write(std::string_view bytes) {
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+bool CarryingCaseFolderFile::Remove() {
+    std::error_code error;
+    return std::filesystem::remove(path_, error);
+}
+
+std::string CarryingCaseFolderFile::Path() const {
+    return path_.string();
+}
+
+}  // namespace pikorino

@@ -1,0 +1,74 @@
+#include "dialogs/health_dialog.h"
+
+#include <QPushButton>
+
+#include "core/options.h"
+#include "core/qt_look.h"
+#include "core/qt_twips.h"
+#include "dialogs/health.h"
+
+namespace pikorino {
+
+HealthDialog::HealthDialog(Context& ctx, std::function<void(int, int)> setTopmost, QWidget* parent)
+    : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(RectFromTwips(0, 0, 5055, 2400).size());
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+
+    const HealthLook look = OpenHealthLook(ctx);
+    const int slot = ctx.state.DialogSlot;
+    setWindowTitle(QString::fromStdString(look.caption));
+
+    photo = new QLabel(this);
+    photo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    photo->setLineWidth(2);
+    photo->setAlignment(Qt::AlignCenter);
+    photo->setGeometry(RectFromTwips(120, 120, 1560, 1560));
+    const QString name =
+        QString(slot == 1 ? ":/health/grey%1.png" : ":/health/white%1.png").arg(look.photo);
+    photo->setPixmap(LoadPicture(name, {100, 100}));
+
+    lbl_msg = PlainLabel(QString::fromStdString(look.sentence), this);
+    lbl_msg->setGeometry(RectFromTwips(1800, 120, 3135, 375));
+    lbl_msg->setFont(GothicFont(9));
+
+    const struct {
+        const char* caption;
+        const char* icon;
+        const char* tip;
+        int left;
+    } buttons[3] = {
+        {"ビタミン", ":/health/vitamin.png", "水の中にビタミンを入れて与えます", 1800},
+        {"ヨーグルト", ":/health/yogurt.png", "ヨーグルトをスプーンで与えます", 2880},
+        {"軟膏", ":/health/ointment.png", "病院でもらった軟膏を塗ります", 3960},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QToolButton(this);
+        button->setText(buttons[i].caption);
+        button->setIcon(QIcon(LoadPicture(buttons[i].icon, {60, 60})));
+        button->setIconSize({60, 60});
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setToolTip(buttons[i].tip);
+        button->setFont(GothicFont(9));
+        button->setGeometry(RectFromTwips(buttons[i].left, 600, 975, 1095));
+        connect(button, &QToolButton::clicked, this, [this, &ctx, i] {
+            Treat(ctx);
+            lbl_msg->setText(kTreatmentMessages[i]);
+        });
+        treatments[i] = button;
+    }
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setFont(GothicFont(9));
+    ok->setGeometry(RectFromTwips(3480, 1920, 1455, 375));
+    connect(ok, &QPushButton::clicked, this, [this, &ctx, setTopmost] {
+        setTopmost(ctx.state.DialogSlot, ReadWpos(ctx.store));
+        accept();
+    });
+    CentreOnScreen(this);
+}
+
+}  // namespace pikorino

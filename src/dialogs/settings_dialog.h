@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <functional>
+
+#include "core/context.h"
+
+namespace pikorino {
+
+// The program's two options and two actions: adopting a second hamster and moving house.
+class SettingsDialog final : public QDialog {
+  public:
+    enum class Choice { Closed, Stored, AdoptSecond, Move };
+
+    SettingsDialog(Context& ctx, std::function<void(int slot, int on)> setTopmost,
+                   QWidget* parent = nullptr);
+
+    Choice choice() const { return choice_; }
+
+    QCheckBox* Check1;
+    QCheckBox* Check2;
+    QPushButton* Command2;
+
+  private:
+    Choice choice_ = Choice::Closed;
+};
+
+}  // namespace pikorino
