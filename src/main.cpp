@@ -8,6 +8,7 @@
 #include "core/qt_settings_store.h"
 #include "core/qt_sound_player.h"
 #include "core/random.h"
+#include "core/termination_watch.h"
 
 namespace {
 
@@ -37,7 +38,9 @@ int main(int argc, char* argv[]) {
     QtSoundPlayer sound(QDir(QCoreApplication::applicationDirPath() + "/sound"));
     ProgramState state;
     Context ctx{state, clock, random, store, sound};
-    DesktopShell shell(ctx, store);
+    DesktopShell shell(ctx, store, QCoreApplication::applicationDirPath().toStdString());
+    TerminationWatch termination([&shell] { shell.SaveAndEnd(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [&shell] { shell.SaveNow(); });
     shell.Start();
     return QApplication::exec();
 }

@@ -13,10 +13,15 @@
 #include "core/ran_away_dialog.h"
 #include "core/save_pets.h"
 #include "core/startup.h"
+#include "dialogs/health_dialog.h"
+#include "dialogs/settings.h"
+#include "dialogs/settings_dialog.h"
 
 namespace pikorino {
 
-DesktopShell::DesktopShell(Context& ctx, QtSettingsStore& store) : ctx_(ctx), store_(store) {
+DesktopShell::DesktopShell(Context& ctx, QtSettingsStore& store,
+                           const std::filesystem::path& programFolder)
+    : ctx_(ctx), store_(store), carryingCase_(programFolder) {
     // Shown from the event loop: the failing write may sit deep inside a tick.
     store_.OnWriteFailure([](const QString& fileName) {
         QTimer::singleShot(0, [fileName] {
@@ -36,6 +41,13 @@ void DesktopShell::Start() {
 
 void DesktopShell::SplashTick() {
     // Each step stands alone: a failure abandons the rest of that step, and the tick goes on.
+    try {
+        ImportCarryingCase(ctx_, *this, carryingCase_, messages_);
+    } catch (const std::exception&) {
+    }
+    if (ending_) {
+        return;
+    }
     try {
         if (!StartPets(ctx_, *this)) {
             return;
@@ -83,19 +95,30 @@ void DesktopShell::OpenHouseWindow(int slot) {
     if (IsHouseWindowOpen(slot)) {
         return;
     }
-    windows_[slot == 1 ? 0 : 1] =
-        std::make_unique<HouseWindow>(ctx_, slot, [this](int s) { CloseHouseWindow(s); });
+    HouseWindowHooks hooks;
+    hooks.close = [this](int s) { CloseHouseWindow(s); };
+    hooks.setTopmost = [this](int s, int on) { SetTopmost(s, on); };
+    hooks.openHealth = [this](int s) { OpenHealth(s); };
+    hooks.openSettings = [this](int s) { OpenSettings(s); };
+    hooks.openRoam = [this](int s) { OpenRoam(s); };
+    hooks.closeRoam = [this](int s) { CloseRoam(s); };
+    windows_[slot == 1 ? 0 : 1] = std::make_unique<HouseWindow>(ctx_, slot, std::move(hooks));
     HouseWindow* window = Window(slot);
-    ctx_.random.Reseed(ctx_.clock.Now());
     window->SetForm();
-    PetState& pet = ctx_.state.Pet(slot);
-    pet.PosX = 64;
-    pet.PosY = 144;
-    window->show();
+    // Reseeds the draws, puts the hamster at its start and draws the first scene.
+    window->Engine().Open();
     SetTopmost(slot, ReadWpos(ctx_.store));
-    if (splash_) {
-        splash_->Dismiss();
-    }
+    // Shown once the load has placed it: a window moved while the window manager is still
+    // framing it lands off by the frame, and the stored position would creep at every start.
+    QTimer::singleShot(0, window, [this, window] {
+        if (ending_) {
+            return;
+        }
+        window->show();
+        if (splash_) {
+            splash_->Dismiss();
+        }
+    });
 }
 
 Twips DesktopShell::HouseWindowPosition(int slot) const {
@@ -128,6 +151,26 @@ void DesktopShell::EndProgram() {
     QCoreApplication::exit(0);
 }
 
+void DesktopShell::SaveAndEnd() {
+    for (int slot : {1, 2}) {
+        if (ctx_.state.Pet(slot).flg_Game && Window(slot)) {
+            CloseHouseWindow(slot);
+            return;
+        }
+    }
+    EndProgram();
+}
+
+void DesktopShell::SaveNow() {
+    // Before the start-up has opened every kept hamster's window there is nothing to save yet.
+    for (int slot : {1, 2}) {
+        if (ending_ || (ctx_.state.Pet(slot).flg_Game && !Window(slot))) {
+            return;
+        }
+    }
+    SavePets(ctx_, *this);
+}
+
 void DesktopShell::CloseHouseWindow(int slot) {
     if (ending_) {
         return;
@@ -140,6 +183,50 @@ void DesktopShell::CloseHouseWindow(int slot) {
     }
     SavePets(ctx_, *this);
     EndProgram();
+}
+
+void DesktopShell::OpenHealth(int slot) {
+    ctx_.state.DialogSlot = static_cast<std::int16_t>(slot);
+    SetTopmost(slot, 0);
+    HealthDialog dialog(ctx_, [this](int s, int on) { SetTopmost(s, on); });
+    dialog.exec();
+}
+
+void DesktopShell::OpenSettings(int slot) {
+    SettingsDialog dialog(ctx_, [this](int s, int on) { SetTopmost(s, on); });
+    SetTopmost(slot, 0);
+    ctx_.state.DialogSlot = static_cast<std::int16_t>(slot);
+    dialog.exec();
+    switch (dialog.choice()) {
+        case SettingsDialog::Choice::AdoptSecond:
+            AdoptSecondHamster(ctx_, *this);
+            break;
+        case SettingsDialog::Choice::Move:
+            ExportCarryingCase(ctx_, *this, carryingCase_, messages_);
+            break;
+        case SettingsDialog::Choice::Closed:
+        case SettingsDialog::Choice::Stored:
+            break;
+    }
+}
+
+void DesktopShell::OpenRoam(int slot) {
+    const int i = slot == 1 ? 0 : 1;
+    roamWindows_[i] = std::make_unique<RoamWindow>(ctx_, slot, roamWalks_[i],
+                                                   [this, slot] { RoamCameHome(slot); });
+}
+
+void DesktopShell::CloseRoam(int slot) {
+    // The window may be closing from inside its own timer: let the event loop delete it.
+    if (RoamWindow* window = roamWindows_[slot == 1 ? 0 : 1].release()) {
+        window->hide();
+        window->deleteLater();
+    }
+}
+
+void DesktopShell::RoamCameHome(int slot) {
+    CloseRoam(slot);
+    Window(slot)->Engine().CameHome();
 }
 
 }  // namespace pikorino

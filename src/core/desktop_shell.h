@@ -7,7 +7,11 @@
 #include "core/context.h"
 #include "core/shell.h"
 #include "core/splash_window.h"
+#include "dialogs/carrying_case_folder_file.h"
+#include "dialogs/message_boxes.h"
 #include "house/house_window.h"
+#include "roam/roam_walk.h"
+#include "roam/roam_window.h"
 
 namespace pikorino {
 
@@ -17,12 +21,17 @@ class QtSettingsStore;
 // the start-up dialogs, and the end of the program.
 class DesktopShell final : public Shell {
   public:
-    DesktopShell(Context& ctx, QtSettingsStore& store);
+    // programFolder holds the carrying-case file.
+    DesktopShell(Context& ctx, QtSettingsStore& store, const std::filesystem::path& programFolder);
     ~DesktopShell() override;
 
     // Shows the splash and builds the cage map; the splash timer does the rest.
     void Start();
     void SetTopmost(int slot, int on);
+    // The process is asked to stop: save like a normal close.
+    void SaveAndEnd();
+    // The session manager asks for the data: save and run on.
+    void SaveNow();
 
     void ShowNamingDialog() override;
     void ShowRanAwayDialog(int slot) override;
@@ -38,12 +47,22 @@ class DesktopShell final : public Shell {
   private:
     void SplashTick();
     void CloseHouseWindow(int slot);
+    void OpenHealth(int slot);
+    void OpenRoam(int slot);
+    void CloseRoam(int slot);
+    void RoamCameHome(int slot);
+    void OpenSettings(int slot);
     HouseWindow* Window(int slot) const { return windows_[slot == 1 ? 0 : 1].get(); }
 
     Context& ctx_;
     QtSettingsStore& store_;
+    CarryingCaseFolderFile carryingCase_;
+    MessageBoxes messages_;
     std::unique_ptr<SplashWindow> splash_;
     std::array<std::unique_ptr<HouseWindow>, 2> windows_;
+    // The walk of each slot's roaming hamster carries on from one outing to the next.
+    std::array<RoamWalk, 2> roamWalks_;
+    std::array<std::unique_ptr<RoamWindow>, 2> roamWindows_;
     bool ending_ = false;
 };
 

@@ -1,28 +1,163 @@
 #include "house/house_window.h"
 
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QWindow>
 
+#include "cage/meters.h"
+#include "cage/mouse_timer.h"
+#include "core/options.h"
 #include "core/qt_look.h"
+#include "house/caption_button.h"
+#include "house/care.h"
+#include "house/scene_layout.h"
 
 namespace pikorino {
+namespace {
 
-HouseWindow::HouseWindow(Context& ctx, int slot, std::function<void(int)> onClose)
-    : ctx_(ctx), slot_(slot), onClose_(std::move(onClose)) {
+constexpr QColor kYellow(255, 255, 0);
+constexpr QColor kCyan(0, 255, 255);
+
+QLabel* PanelLabel(QWidget* parent, const QString& text, QRect rect, QColor colour,
+                   double pointSize, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    QLabel* label = PlainLabel(text, parent);
+    label->setGeometry(rect);
+    label->setFont(GothicFont(pointSize));
+    label->setAlignment(alignment);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QWidget* MeterBar(QWidget* parent, QPoint at, QColor colour) {
+    auto* bar = new QWidget(parent);
+    bar->setGeometry(at.x(), at.y(), 1, 9);
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, colour);
+    bar->setPalette(palette);
+    return bar;
+}
+
+}  // namespace
+
+HouseWindow::HouseWindow(Context& ctx, int slot, HouseWindowHooks hooks)
+    : ctx_(ctx),
+      slot_(slot),
+      hooks_(std::move(hooks)),
+      pictures_(slot),
+      scene_(slot == 1 ? kSceneLayout1 : kSceneLayout2, pictures_.Views()),
+      engine_(slot, ctx, *this) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(356, 317);
+    setWindowIcon(QIcon(":/icon/pikorino.png"));
 
-    Command5 = new QPushButton("終了", this);
-    Command5->setGeometry(296, 280, 57, 33);
-    Command5->setFont(GothicFont(9));
-    connect(Command5, &QPushButton::clicked, this, &QWidget::close);
+    BuildStatusPanel();
+    pic_main = new CagePicture(this, [this](double x, double y) { engine_.MouseMove(x, y); });
+    pic_main->setGeometry(0, 0, 294, 221);
+    const ImageView buffer = scene_.Buffer();
+    pic_main->SetScene(QImage(reinterpret_cast<const uchar*>(buffer.pixels), buffer.width,
+                              buffer.height, buffer.stride * 4, QImage::Format_RGB32));
+    BuildButtons();
+
+    const char* hands[3] = {":/cursor/hand0.png", ":/cursor/hand1.png", ":/cursor/hand2.png"};
+    const QPoint hotSpots[3] = {{20, 7}, {20, 7}, {8, 27}};
+    for (int i = 0; i < 3; ++i) {
+        pic_hand[i] = QCursor(LoadPicture(hands[i], {32, 32}), hotSpots[i].x(), hotSpots[i].y());
+    }
+
+    for (int i = 0; i < 6; ++i) {
+        timers_[i].setInterval(engine_.TimerInterval(i + 1));
+    }
+    connect(&timers_[0], &QTimer::timeout, this, [this] { engine_.Timer1_Tick(); });
+    connect(&timers_[1], &QTimer::timeout, this, [this] { engine_.Timer2_Tick(); });
+    connect(&timers_[2], &QTimer::timeout, this, [this] { engine_.Timer3_Tick(); });
+    connect(&timers_[3], &QTimer::timeout, this, [this] { engine_.Timer4_Tick(); });
+    connect(&timers_[4], &QTimer::timeout, this, [this] { engine_.Timer5_Tick(); });
+    connect(&timers_[5], &QTimer::timeout, this, [this] { engine_.Timer6_Tick(); });
+    timer_Mouse.setInterval(10000);
+    connect(&timer_Mouse, &QTimer::timeout, this, &HouseWindow::MouseTimerTick);
+    timer_Mouse.start();
+    ControlsChanged();
+}
+
+HouseWindow::~HouseWindow() = default;
+
+void HouseWindow::BuildStatusPanel() {
+    auto* Label1 = new QLabel(this);
+    Label1->setGeometry(1, 219, 291, 97);
+    Label1->setAutoFillBackground(true);
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Label1->setPalette(black);
+
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    lbl_name = PanelLabel(this, QString(), {8, 224, 265, 25}, kYellow, 15.75);
+    PanelLabel(this, "飼育日数", {16, 248, 57, 15}, kCyan, 9.75);
+    lbl_age = PanelLabel(this, QString(), {72, 248, 49, 17}, Qt::white, 11.25, right);
+    PanelLabel(this, "日", {128, 248, 15, 15}, kCyan, 9.75);
+    PanelLabel(this, "友好度", {168, 248, 57, 15}, kCyan, 9.75);
+    lbl_love = PanelLabel(this, QString(), {216, 248, 49, 17}, Qt::white, 11.25, right);
+    PanelLabel(this, "元気ﾒｰﾀｰ", {10, 262, 65, 15}, kCyan, 9.75);
+    Gmeter = MeterBar(this, {80, 264}, QColor(255, 15, 123));
+    PanelLabel(this, "運動ﾒｰﾀｰ", {10, 278, 65, 15}, kCyan, 9.75);
+    Gmeter1 = MeterBar(this, {80, 280}, QColor(23, 64, 255));
+    PanelLabel(this, "食欲ﾒｰﾀｰ", {10, 294, 65, 15}, kCyan, 9.75);
+    Gmeter2 = MeterBar(this, {80, 296}, kYellow);
+}
+
+void HouseWindow::BuildButtons() {
+    const struct {
+        const char* caption;
+        QRect rect;
+        const char* tip;
+    } buttons[8] = {
+        {"餌やり", {296, 0, 57, 41}, "お皿が空っぽになっていたら餌をあげましょう"},
+        {"水の交換", {296, 40, 57, 41}, "ボトルが空っぽになっていたら水を入れてあげましょう"},
+        {"トイレの掃除", {296, 80, 57, 41}, "糞や尿で汚れていたら掃除してあげましょう"},
+        {"遊ぶ", {296, 120, 57, 41}, "マウスカーソルを持っていって遊んであげましょう"},
+        {"終了", {296, 280, 57, 33}, nullptr},
+        {"様子を見る", {296, 160, 57, 41}, "マウスカーソルを持っていって遊んであげましょう"},
+        {"ﾊﾞｰｼﾞｮﾝ情報", {296, 240, 57, 33}, nullptr},
+        {"設定", {296, 208, 57, 33}, nullptr},
+    };
+    for (int i = 0; i < 8; ++i) {
+        Command[i] = new CaptionButton(buttons[i].caption, this);
+        Command[i]->setGeometry(buttons[i].rect);
+        Command[i]->setFont(GothicFont(9));
+        if (buttons[i].tip != nullptr) {
+            Command[i]->setToolTip(buttons[i].tip);
+        }
+    }
+    for (int item = 0; item < 3; ++item) {
+        connect(Command[item], &QPushButton::clicked, this,
+                [this, item] { Care(ctx_, slot_, item, *this); });
+    }
+    connect(Command[3], &QPushButton::clicked, this, [this] { engine_.Command4_Click(); });
+    connect(Command[4], &QPushButton::clicked, this, &QWidget::close);
+    connect(Command[5], &QPushButton::clicked, this, [this] { hooks_.openHealth(slot_); });
+    connect(Command[6], &QPushButton::clicked, this, &HouseWindow::ShowVersion);
+    connect(Command[7], &QPushButton::clicked, this, [this] { hooks_.openSettings(slot_); });
 }
 
 void HouseWindow::SetForm() {
-    setWindowTitle("ピコリノ2 - " + QString::fromStdString(ctx_.state.Pet(slot_).ham_Name) +
-                   "の家");
+    const PetState& pet = ctx_.state.Pet(slot_);
+    lbl_name->setText(QString::fromStdString(pet.ham_Name));
+    lbl_age->setText(QString::number(pet.val_Age));
+    lbl_love->setText(QString::number(pet.val_Love));
+    PlayCaption caption = engine_.Command4Caption();
+    ShowMeters(SetFormMeters(pet, caption));
+    engine_.SetCommand4Caption(caption);
+    setWindowTitle("ピコリノ2 - " + QString::fromStdString(pet.ham_Name) + "の家");
+}
+
+void HouseWindow::ShowMeters(const Meters& meters) {
+    Gmeter->resize(meters.vigour, 9);
+    Gmeter1->resize(meters.exercise, 9);
+    Gmeter2->resize(meters.appetite, 9);
 }
 
 void HouseWindow::SetTopmost(bool on) {
@@ -34,10 +169,92 @@ void HouseWindow::SetTopmost(bool on) {
     }
 }
 
+SceneInput HouseWindow::CurrentScene() const {
+    return SceneInputOf(ctx_.state.Pet(slot_), ctx_.clock.Now());
+}
+
+void HouseWindow::BBfun_Main(std::int16_t sheet, std::int16_t frame) {
+    scene_.BBfun_Main(CurrentScene(), sheet, frame);
+    pic_main->update();
+}
+
+void HouseWindow::BBfun_Sub() {
+    scene_.BBfun_Sub(CurrentScene(), engine_.Command4Enabled());
+    pic_main->update();
+}
+
+void HouseWindow::SetPointer(CagePointer pointer) {
+    switch (pointer) {
+        case CagePointer::Default:
+            unsetCursor();
+            break;
+        case CagePointer::OpenHand:
+            setCursor(pic_hand[0]);
+            break;
+        case CagePointer::OutlineHand:
+            setCursor(pic_hand[1]);
+            break;
+        case CagePointer::SeedHand:
+            setCursor(pic_hand[2]);
+            break;
+    }
+}
+
+void HouseWindow::ShowLove(std::int32_t love) {
+    lbl_love->setText(QString::number(love));
+}
+
+void HouseWindow::ControlsChanged() {
+    for (int i = 0; i < 6; ++i) {
+        const bool on = engine_.TimerEnabled(i + 1);
+        if (on && !timers_[i].isActive()) {
+            timers_[i].start();
+        } else if (!on && timers_[i].isActive()) {
+            timers_[i].stop();
+        }
+    }
+    const std::string_view caption = CaptionText(engine_.Command4Caption());
+    Command[3]->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    Command[3]->setEnabled(engine_.Command4Enabled());
+    Command[4]->setEnabled(engine_.Command5Enabled());
+}
+
+void HouseWindow::CentreCursor() {
+    const QRect outer = frameGeometry();
+    QCursor::setPos(outer.x() + outer.width() / 2, outer.y() + outer.height() / 2);
+}
+
+void HouseWindow::OpenRoamWindow() {
+    hooks_.openRoam(slot_);
+}
+
+void HouseWindow::CloseRoamWindow() {
+    hooks_.closeRoam(slot_);
+}
+
+void HouseWindow::MouseTimerTick() {
+    const QPoint cursor = QCursor::pos();
+    PlayCaption caption = engine_.Command4Caption();
+    const MouseTimerShown shown =
+        pikorino::MouseTimerTick(ctx_, slot_, {cursor.x(), cursor.y()}, caption);
+    engine_.SetCommand4Caption(caption);
+    ShowMeters(shown.meters);
+    ShowLove(shown.love);
+}
+
+void HouseWindow::ShowVersion() {
+    hooks_.setTopmost(slot_, 0);
+    ctx_.state.DialogSlot = static_cast<std::int16_t>(slot_);
+    QMessageBox about(QMessageBox::Information, "バージョン情報", "ピコリノ2\nVer.1.02",
+                      QMessageBox::Ok, this);
+    about.exec();
+    hooks_.setTopmost(ctx_.state.DialogSlot, ReadWpos(ctx_.store));
+}
+
 void HouseWindow::closeEvent(QCloseEvent* event) {
     // The closing steps end the program; the window itself stays until then.
     event->ignore();
-    onClose_(slot_);
+    hooks_.close(slot_);
 }
 
 }  // namespace pikorino

@@ -1,33 +1,85 @@
 #pragma once
 
+#include <QCursor>
+#include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <memory>
 
+#include "cage/cage_engine.h"
+#include "cage/cage_view.h"
 #include "core/context.h"
+#include "house/cage_picture.h"
+#include "house/scene.h"
+#include "house/scene_pictures.h"
 
 namespace pikorino {
 
-// The cage window of one kept hamster. Closing it (close box or "終了") ends the program.
-class HouseWindow final : public QWidget {
+// What a house window asks of the rest of the program.
+struct HouseWindowHooks {
+    std::function<void(int slot)> close;
+    std::function<void(int slot, int on)> setTopmost;
+    std::function<void(int slot)> openHealth;
+    std::function<void(int slot)> openSettings;
+    std::function<void(int slot)> openRoam;
+    std::function<void(int slot)> closeRoam;
+};
+
+// The cage window of one kept hamster: the cage, the status panel and the buttons. It runs the
+// engine's timers and draws what the engine asks for. Closing it ends the program.
+class HouseWindow final : public QWidget, public CageView {
   public:
-    HouseWindow(Context& ctx, int slot, std::function<void(int slot)> onClose);
+    HouseWindow(Context& ctx, int slot, HouseWindowHooks hooks);
+    ~HouseWindow() override;
 
     int Slot() const { return slot_; }
+    CageEngine& Engine() { return engine_; }
     // Fills the caption, labels and meters from the slot's state.
     void SetForm();
     // Above all normal windows or back among them, without moving or activating.
     void SetTopmost(bool on);
 
-    QPushButton* Command5;
+    void BBfun_Main(std::int16_t sheet, std::int16_t frame) override;
+    void BBfun_Sub() override;
+    void SetPointer(CagePointer pointer) override;
+    void ShowLove(std::int32_t love) override;
+    void ControlsChanged() override;
+    void CentreCursor() override;
+    void OpenRoamWindow() override;
+    void CloseRoamWindow() override;
+
+    CagePicture* pic_main;
+    QLabel* lbl_name;
+    QLabel* lbl_age;
+    QLabel* lbl_love;
+    QWidget* Gmeter;
+    QWidget* Gmeter1;
+    QWidget* Gmeter2;
+    std::array<QPushButton*, 8> Command{};  // Command1 .. Command8 at [0] .. [7]
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void BuildStatusPanel();
+    void BuildButtons();
+    void ShowMeters(const struct Meters& meters);
+    void MouseTimerTick();
+    void ShowVersion();
+    SceneInput CurrentScene() const;
+
     Context& ctx_;
     const int slot_;
-    std::function<void(int)> onClose_;
+    HouseWindowHooks hooks_;
+    SlotScenePictures pictures_;
+    Scene scene_;
+    CageEngine engine_;
+    std::array<QTimer, 6> timers_;  // Timer1 .. Timer6
+    QTimer timer_Mouse;
+    std::array<QCursor, 3> pic_hand;
 };
 
 }  // namespace pikorino

@@ -48,11 +48,12 @@ def wait_window(pattern, timeout=15):
 
 
 def geometry(window):
-    """Client area of a window: x, y, width, height on the screen."""
-    values = dict(
-        line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window).splitlines()
-    )
-    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+    """Client area of a window: x, y, width, height on the screen (xwininfo, since xdotool
+    counts the frame twice under a reparenting window manager)."""
+    info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    value = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+    return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+            value("Height"))
 
 
 def click(window, x, y):
@@ -153,3 +154,58 @@ class Program:
         else:
             print(f"kept {self.root} for inspection")
         return False
+
+
+def client_image(window, path):
+    """The window's client area as an RGB pixel grid (rows of (r, g, b))."""
+    subprocess.run(["import", "-window", window, path], check=True)
+    result = subprocess.run(
+        ["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True
+    )
+    width, height = geometry(window)[2:]
+    data = result.stdout
+    return [
+        [tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+        for y in range(height)
+    ]
+
+
+def window_state(window):
+    return xdotool_prop(window, "_NET_WM_STATE")
+
+
+def xdotool_prop(window, name):
+    result = subprocess.run(["xprop", "-id", window, name], capture_output=True, text=True)
+    return result.stdout
+
+
+class Recording:
+    """What the PulseAudio null sink plays while the block runs."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def __enter__(self):
+        self.process = subprocess.Popen(
+            ["parecord", "--latency-msec=20", "-d", "ci_null.monitor", "--file-format=wav",
+             self.path]
+        )
+        time.sleep(0.5)
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait()
+        return False
+
+    def peak(self):
+        import array
+        import wave
+
+        with wave.open(self.path) as f:
+            frames = f.readframes(f.getnframes())
+            width = f.getsampwidth()
+        if width != 2 or not frames:
+            return 0
+        samples = array.array("h", frames)
+        return max(abs(s) for s in samples)

@@ -1,0 +1,261 @@
+#include <array>
+
+#include "cage/cage_engine.h"
+#include "cage/cage_sounds.h"
+#include "core/rounding.h"
+#include "core/store_keys.h"
+
+namespace pikorino {
+namespace {
+
+// The burrowing frames for AnimStep 0 to 11.
+constexpr std::array<std::int16_t, 12> kHideFrames{1, 2, 3, 2, 3, 2, 3, 3, 3, 3, 3, 2};
+
+// Advances a cyclic phase; a phase left out of range by a cut-off action restarts the cycle.
+std::int16_t NextPhase(std::int16_t step, int length) {
+    return static_cast<std::int16_t>(step + 1 >= length || step < 0 ? 0 : step + 1);
+}
+
+}  // namespace
+
+void CageEngine::Timer2_Tick() {
+    switch (Pet().Action) {
+        case 5:
+        case 6:
+        case 7: {
+            const auto frame = static_cast<std::int16_t>(AnimStep + 1);
+            if (Pet().Action == 5) {
+                Move_Food(frame);
+            } else if (Pet().Action == 6) {
+                Move_Water(frame);
+            } else {
+                Move_Toilet(frame);
+            }
+            AnimStep = NextPhase(AnimStep, 2);
+            break;
+        }
+        case 8:
+            Move_Car(static_cast<std::int16_t>(AnimStep + 1));
+            AnimStep = NextPhase(AnimStep, 4);
+            break;
+        case 9:
+            Wander();
+            break;
+        case 10:
+            SleepSounds();
+            break;
+        case 11:
+        case 12: {
+            const auto look = [&](std::int16_t frame) {
+                if (Pet().Action == 11) {
+                    Move_Lookup1(frame);
+                } else {
+                    Move_Lookup2(frame);
+                }
+            };
+            if (AnimStep == 0) {
+                // Each pose, chosen at random, is held for two ticks.
+                const auto f = static_cast<std::int16_t>(ctx_.random.F(2) + 1);
+                look(f);
+                WanderDir = f;
+                AnimStep = 1;
+            } else {
+                look(WanderDir);
+                AnimStep = 0;
+            }
+            break;
+        }
+        case 13:
+            Move_Tleat(AnimStep == 0 ? 1 : 2);
+            AnimStep = AnimStep == 0 ? 1 : 0;
+            break;
+        case 14:
+            if (AnimStep >= 0 && AnimStep < 12) {
+                Move_Hide(kHideFrames[static_cast<std::size_t>(AnimStep)]);
+                AnimStep = static_cast<std::int16_t>(AnimStep + 1);
+            } else {
+                Move_Hide(1);
+                AnimStep = 0;
+            }
+            break;
+        case 15:
+            Barrel();
+            break;
+        case 16:
+            Move_Sand(AnimStep == 0 ? 1 : 2);
+            AnimStep = AnimStep == 0 ? 1 : 0;
+            break;
+        case 17:
+            view_.SetPointer(CagePointer::SeedHand);
+            if (AnimStep == 0) {
+                Move_Gari(1);
+                AnimStep = 1;
+                ctx_.PlaySound(cage_sounds::kGari);
+            } else {
+                Move_Gari(2);
+                AnimStep = 0;
+            }
+            break;
+        case 18:
+            Move_Tleat2(static_cast<std::int16_t>(AnimStep + 1));
+            AnimStep = NextPhase(AnimStep, SlotOne() ? 3 : 2);
+            break;
+        default:
+            break;
+    }
+    AnimationTail();
+}
+
+void CageEngine::Wander() {
+    if (AnimStep != 0) {
+        // The second half of last tick's step goes ahead without looking at the map.
+        Step(WanderDir, 2);
+        AnimStep = 0;
+        return;
+    }
+    bool newDirection = ctx_.random.R(5) + 1 == 1;
+    if (!newDirection && WanderDir >= 1 && WanderDir <= 4) {
+        if (Ahead(WanderDir) == 0) {
+            Step(WanderDir, 1);
+        } else {
+            newDirection = true;
+        }
+    }
+    while (newDirection) {
+        const int d = ctx_.random.R(4) + 1;
+        if (d == 5) {
+            break;
+        }
+        if (Ahead(d) == 0) {
+            WanderDir = static_cast<std::int16_t>(d);
+            Step(d, 1);
+            break;
+        }
+    }
+    AnimStep = 1;
+}
+
+void CageEngine::SleepSounds() {
+    // Only while the hamster is inside, not on its way in or out.
+    if (TimerEnabled(1) || TimerEnabled(4)) {
+        return;
+    }
+    const int d = ctx_.random.R(100) + 1;
+    if (d == 1) {
+        ctx_.PlaySound(cage_sounds::kHide);
+    } else if (d == 2) {
+        ctx_.PlaySound(cage_sounds::kFood);
+    }
+}
+
+void CageEngine::Barrel() {
+    PetState& pet = Pet();
+    auto& random = ctx_.random;
+    switch (AnimStep) {
+        case 0: {
+            Move_Taru(2);
+            if (SlotOne()) {
+                AnimStep = static_cast<std::int16_t>(random.F(2) + 1);
+            } else {
+                const int c = random.F(5) + 1;
+                AnimStep = static_cast<std::int16_t>(c <= 2 ? c : 0);
+            }
+            break;
+        }
+        case 1:
+        case 2: {
+            // 1 looks out below, 2 sits on top; each may lead out of the barrel.
+            const bool below = AnimStep == 1;
+            Move_Taru(below ? 3 : 4);
+            const int c = SlotOne() ? random.R(10) + 1 : random.R(15) + 1;
+            const int stay = SlotOne() || below ? 8 : 12;
+            if (c == 1) {
+                AnimStep = below ? 3 : 4;
+            } else if (c > stay) {
+                AnimStep = 0;
+            }
+            break;
+        }
+        case 3:
+            Move_Down(1);
+            pet.PosY = static_cast<std::int16_t>(pet.PosY + 16);
+            AnimStep = 5;
+            break;
+        case 4:
+            Move_Taru(5);
+            pet.PosX = static_cast<std::int16_t>(pet.PosX - 32);
+            pet.PosY = static_cast<std::int16_t>(pet.PosY + 32);
+            AnimStep = 5;
+            break;
+        default:
+            break;
+    }
+}
+
+void CageEngine::AnimationTail() {
+    PetState& pet = Pet();
+    pet.ActionCount = static_cast<std::int16_t>(pet.ActionCount - 1);
+    const bool offered = MouseX >= 6.5 && MouseX <= 89.5 && MouseY >= 140 && MouseY <= 180;
+    const bool over = (pet.Action == 15 && AnimStep == 5) || (pet.Action == 17 && offered) ||
+                      pet.ActionCount == 0;
+    if (!over) {
+        return;
+    }
+    view_.SetPointer(CagePointer::Default);
+    if (pet.Action == 17) {
+        if (offered) {
+            // Fed from the hand: the begging turns into eating, phase and all.
+            pet.val_Love += 1;
+            pet.Needs[0] -= 1;
+            pet.Action = 5;
+            pet.ActionCount = 10;
+            return;
+        }
+        pet.val_Love -= SlotOne() ? 1 : 5;
+    }
+    AnimStep = 0;
+    SetTimerEnabled(2, false);
+    switch (pet.Action) {
+        case 5:
+            UseUpItem(0, pet.flg_Food);
+            break;
+        case 6:
+            UseUpItem(1, pet.flg_Water);
+            break;
+        case 7:
+            UseUpItem(2, pet.flg_Toilet);
+            break;
+        default:
+            break;
+    }
+    if (pet.Action == 10) {
+        HouseLeaving = 1;
+        SetTimerEnabled(4, true);
+    } else {
+        SetTimerEnabled(1, true);
+    }
+}
+
+// The dish, bottle or toilet lasts six hours after the user's care; an item already used up
+// costs friendliness for every day since.
+void CageEngine::UseUpItem(int k, bool& flag) {
+    PetState& pet = Pet();
+    const double now = ctx_.clock.Now();
+    try {
+        pet.Lastdate3[static_cast<std::size_t>(k)] =
+            ReadDate(ctx_.store, SectionOf(slot_), keys::kLastdate3[k], now);
+    } catch (const StoreReadError&) {
+        // The care buttons keep the remembered date in step with the store.
+    }
+    const double since = now - pet.Lastdate3[static_cast<std::size_t>(k)];
+    if (since <= 0.25) {
+        return;
+    }
+    if (!flag) {
+        pet.val_Love = CheckedNarrow<std::int32_t>(RoundHalfEven(pet.val_Love - since));
+    }
+    flag = false;
+    view_.BBfun_Sub();
+}
+
+}  // namespace pikorino

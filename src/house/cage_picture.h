@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <functional>
+
+namespace pikorino {
+
+// pic_main: the visible cage, 290 x 217 pixels inside a 2-pixel sunken border. It shows the
+// scene buffer it is given and reports mouse moves in cage pixels.
+class CagePicture final : public QFrame {
+  public:
+    CagePicture(QWidget* parent, std::function<void(double x, double y)> onMouseMove);
+
+    // The buffer is shown as it stands at each repaint; it is not copied.
+    void SetScene(const QImage& scene) { scene_ = scene; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    QImage scene_;
+    std::function<void(double, double)> onMouseMove_;
+};
+
+}  // namespace pikorino

@@ -1,0 +1,22 @@
+#include "house/care.h"
+
+#include "core/date.h"
+#include "core/store_keys.h"
+
+namespace pikorino {
+
+void Care(Context& ctx, int slot, int item, CageView& view) {
+    static constexpr const char* kSounds[3] = {"\\sound\\food0.wav", "\\sound\\water0.wav",
+                                               "\\sound\\toilet0.wav"};
+    PetState& pet = ctx.state.Pet(slot);
+    bool* const flags[3] = {&pet.flg_Food, &pet.flg_Water, &pet.flg_Toilet};
+    ctx.PlaySound(kSounds[item]);
+    *flags[item] = true;
+    view.BBfun_Sub();
+    pet.Lastdate3[item] = ctx.clock.Now();
+    // The flag itself reaches the store only with the next save.
+    StorePut(ctx.store, SectionOf(slot), keys::kLastdate3[item],
+             RegionalDateText(pet.Lastdate3[item]));
+}
+
+}  // namespace pikorino

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "core/pet_state.h"
+#include "house/image_view.h"
+#include "house/scene_layout.h"
+
+namespace pikorino {
+
+// The pictures one house window composes from; whoever loads them keeps them alive as long as
+// the scene.
+struct ScenePictures {
+    ImageView pic_case;
+    ImageView pic_toilet;
+    ImageView pic_water;
+    ImageView pic_food;
+    ImageView pic_car;
+    ImageView pic_house;
+    std::array<ImageView, kMaxSheets> pic_ham{};
+};
+
+// What a composition reads of the slot's state, and the local date for the winter bedding.
+struct SceneInput {
+    std::int16_t PosX = 0;
+    std::int16_t PosY = 0;
+    bool flg_Food = false;
+    bool flg_Water = false;
+    bool flg_Toilet = false;
+    double now = 0;
+};
+
+inline SceneInput SceneInputOf(const PetState& pet, double now) {
+    return {pet.PosX, pet.PosY, pet.flg_Food, pet.flg_Water, pet.flg_Toilet, now};
+}
+
+// The cage scene of one house window, composed afresh into its own buffer on every call; the
+// window presents Buffer() after BBfun_Main or BBfun_Sub.
+class Scene {
+  public:
+    Scene(const SceneLayout& layout, const ScenePictures& pictures);
+
+    // The hamster as frame lt_no2 of sheet lt_no1 at (PosX, PosY); sheet -1 or a frame of 0 or
+    // less leaves it out.
+    void BBfun_Main(const SceneInput& in, std::int16_t lt_no1, std::int16_t lt_no2);
+    // The scenery at rest after the dish, bottle or toilet changed. The hamster keeps the pose
+    // of the latest BBfun_Main, moved to the current position, and is left out while the play
+    // button is disabled (it is going into, staying in or coming out of its house).
+    void BBfun_Sub(const SceneInput& in, bool Command4Enabled);
+
+    // One masked frame of sprite sheet lt_src, centred on (lt_left, lt_top); the barrel goes by
+    // its corner and sheet 16 to its fixed point.
+    void BBfun_H(std::int16_t lt_src, std::int16_t lt_left, std::int16_t lt_top,
+                 std::int16_t lt_width, std::int16_t lt_height, std::int16_t lt_cnt);
+    // Image cell lt_cnt1 through mask cell lt_cnt2 of one of this scene's own one-row
+    // pictures; the toilet has no mask and is copied.
+    void BBfun_I(const ImageView& lt_src, std::int16_t lt_left, std::int16_t lt_top,
+                 std::int16_t lt_width, std::int16_t lt_height, std::int16_t lt_cnt1,
+                 std::int16_t lt_cnt2);
+    // Row flg of the house picture: 0 summer, 1 winter back layer, 2 winter front layer.
+    void BBfun_House(std::int16_t flg);
+
+    std::int16_t LastSprite() const { return LastSprite_; }
+    ImageView Buffer() const { return {pic_work_.data(), kSceneWidth, kSceneHeight, kSceneWidth}; }
+
+  private:
+    MutableImageView Work() { return {pic_work_.data(), kSceneWidth, kSceneHeight, kSceneWidth}; }
+    void DrawUnderHamster(const SceneInput& in, bool winter, ScenePoint wheel, bool barrelBehind);
+    void DrawHamster(const SceneInput& in, std::int16_t sheet, std::int16_t frame);
+    void DrawBarrel(std::int16_t frame);
+    void DrawCareItems(const SceneInput& in);
+
+    SceneLayout layout_;
+    ScenePictures pictures_;
+    std::vector<std::uint32_t> pic_work_;
+    std::int16_t LastSprite_ = 0;
+    // The frame of the latest BBfun_Main, so that BBfun_Sub can show the same pose.
+    std::int16_t lastFrame_ = 0;
+};
+
+}  // namespace pikorino

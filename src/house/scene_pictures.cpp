@@ -1,0 +1,57 @@
+#include "house/scene_pictures.h"
+
+#include <QString>
+
+namespace pikorino {
+namespace {
+
+QImage Load(const QString& path, int width, int height) {
+    const QImage image(path);
+    if (image.isNull()) {
+        QImage blank(width, height, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        return blank;
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage LoadItem(const QString& path, const ItemLayout& item) {
+    return Load(path, item.cell.width * item.cells, item.cell.height);
+}
+
+ImageView ViewOf(const QImage& image) {
+    return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
+            image.height(), static_cast<int>(image.bytesPerLine() / 4)};
+}
+
+}  // namespace
+
+SlotScenePictures::SlotScenePictures(int slot) {
+    const SceneLayout& layout = SceneLayoutOf(slot);
+    const QString folder = QStringLiteral(":/cage/slot%1/").arg(slot == 1 ? 1 : 2);
+    case_ = Load(folder + QStringLiteral("case.png"), kCaseSize.width, kCaseSize.height);
+    toilet_ = LoadItem(QStringLiteral(":/cage/toilet.png"), kToiletLayout);
+    water_ = LoadItem(QStringLiteral(":/cage/water.png"), kWaterLayout);
+    food_ = LoadItem(QStringLiteral(":/cage/food.png"), kFoodLayout);
+    car_ = LoadItem(QStringLiteral(":/cage/car.png"), kCarLayout);
+    house_ = Load(folder + QStringLiteral("house.png"), 2 * layout.houseCell.width,
+                  3 * layout.houseCell.height);
+    for (int n = 0; n < layout.sheets; ++n) {
+        const SheetLayout& sheet = layout.sheet[static_cast<std::size_t>(n)];
+        ham_[static_cast<std::size_t>(n)] =
+            Load(folder + QStringLiteral("ham%1.png").arg(n, 2, 10, QLatin1Char('0')),
+                 sheet.frames * sheet.cell.width, 2 * sheet.cell.height);
+    }
+
+    views_.pic_case = ViewOf(case_);
+    views_.pic_toilet = ViewOf(toilet_);
+    views_.pic_water = ViewOf(water_);
+    views_.pic_food = ViewOf(food_);
+    views_.pic_car = ViewOf(car_);
+    views_.pic_house = ViewOf(house_);
+    for (std::size_t n = 0; n < ham_.size(); ++n) {
+        views_.pic_ham[n] = ViewOf(ham_[n]);
+    }
+}
+
+}  // namespace pikorino

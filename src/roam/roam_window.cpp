@@ -1,0 +1,141 @@
+#include "roam/roam_window.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScreen>
+#include <QWindow>
+
+#include "core/qt_twips.h"
+
+namespace pikorino {
+namespace {
+
+constexpr QSize kWindowSize(91, 65);
+
+TwipsSize ScreenTwips() {
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return {size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel};
+}
+
+QPoint PixelsOf(TwipsPoint p) {
+    return {p.x / kTwipsPerPixel, p.y / kTwipsPerPixel};
+}
+
+}  // namespace
+
+RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<void()> comeHome)
+    : ctx_(ctx), slot_(slot), walk_(walk), comeHome_(std::move(comeHome)) {
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(kWindowSize);
+    setWindowTitle("ピコリノ2");
+    for (int i = 0; i < 10; ++i) {
+        pic_walk[i] = QImage(QString(":/roam/slot%1/walk%2.png").arg(slot).arg(i))
+                          .convertToFormat(QImage::Format_RGB32);
+        if (pic_walk[i].isNull()) {
+            pic_walk[i] = QImage(kWindowSize, QImage::Format_RGB32);
+            pic_walk[i].fill(QColor(0, 255, 0));
+        }
+    }
+    runs_.reserve(256);
+    rects_.reserve(256);
+    qtRects_.reserve(256);
+
+    ctx_.random.Reseed(ctx_.clock.Now());
+    Show(RoamCreationFrame(ScreenTwips()));
+    show();
+
+    Timer1.setInterval(kRoamFirstInterval);
+    connect(&Timer1, &QTimer::timeout, this, &RoamWindow::WalkTick);
+    Timer1.start();
+    Timer2.setInterval(kRoamReturnInterval);
+    connect(&Timer2, &QTimer::timeout, this, [this] {
+        if (RoamWalk::Timer2_Tick(ctx_.random)) {
+            comeHome_();
+        }
+    });
+    Timer2.start();
+}
+
+RoamWindow::~RoamWindow() {
+    DeleteRegion();
+}
+
+TwipsPoint RoamWindow::Corner() {
+    // A drag moved the window by whole pixels; otherwise keep the exact twips of the walk.
+    if (pos() != PixelsOf(position_)) {
+        position_ = {pos().x() * kTwipsPerPixel, pos().y() * kTwipsPerPixel};
+    }
+    return position_;
+}
+
+void RoamWindow::WalkTick() {
+    const RoamTick tick = walk_.Timer1_Tick(ctx_.random, Corner(), ScreenTwips());
+    if (tick.interval) {
+        Timer1.setInterval(*tick.interval);
+    }
+    if (tick.show) {
+        Show(*tick.show);
+    }
+}
+
+void RoamWindow::Show(const RoamFrame& frame) {
+    position_ = frame.position;
+    move(PixelsOf(position_));
+    if (frame.frame != Picture1) {
+        Picture1 = frame.frame;
+        SetForm();
+    }
+}
+
+void RoamWindow::SetForm() {
+    const QImage& picture = pic_walk[Picture1];
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(picture.constBits());
+    ScanMask(runs_, pixels[0], pixels, picture.width(), picture.height(),
+             static_cast<int>(picture.bytesPerLine() / 4));
+    BuildRegionRects(runs_, rects_);
+    qtRects_.clear();
+    for (const OutlineRect& r : rects_) {
+        qtRects_.emplace_back(r.X, r.Y, r.Width, r.Height);
+    }
+    QRegion region;
+    region.setRects(qtRects_.data(), static_cast<int>(qtRects_.size()));
+    setMask(region);
+    update();
+}
+
+void RoamWindow::DeleteRegion() {
+    clearMask();
+}
+
+void RoamWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), pic_walk[Picture1]);
+}
+
+void RoamWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    // Being picked up costs friendliness, carried or not.
+    ChargeDrag(ctx_.state.Pet(slot_));
+    if (windowHandle() == nullptr || !windowHandle()->startSystemMove()) {
+        dragOffset_ = event->globalPosition().toPoint() - pos();
+    }
+}
+
+void RoamWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (dragOffset_) {
+        move(event->globalPosition().toPoint() - *dragOffset_);
+    }
+}
+
+void RoamWindow::mouseReleaseEvent(QMouseEvent*) {
+    dragOffset_.reset();
+}
+
+}  // namespace pikorino

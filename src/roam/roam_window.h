@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/context.h"
+#include "roam/mask_runs.h"
+#include "roam/roam_walk.h"
+
+namespace pikorino {
+
+// A let-out hamster on the desktop: a frameless, always-on-top window exactly the shape of the
+// frame it shows, that never takes the keyboard focus. It walks by itself, can be carried with
+// the left button, and goes home by chance.
+class RoamWindow final : public QWidget {
+  public:
+    // walk belongs to the slot for the whole run; comeHome is called when the hamster goes back
+    // into its cage by itself.
+    RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<void()> comeHome);
+    ~RoamWindow() override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    void Show(const RoamFrame& frame);
+    // Gives the window the outline of the frame in Picture1.
+    void SetForm();
+    void DeleteRegion();
+    void WalkTick();
+    TwipsPoint Corner();
+
+    Context& ctx_;
+    const int slot_;
+    RoamWalk& walk_;
+    std::function<void()> comeHome_;
+    std::array<QImage, 10> pic_walk;
+    int Picture1 = -1;
+    TwipsPoint position_;
+    std::vector<MaskRun> runs_;
+    std::vector<OutlineRect> rects_;
+    std::vector<QRect> qtRects_;
+    QTimer Timer1;
+    QTimer Timer2;
+    // Where the left button went down, while the window is carried by hand.
+    std::optional<QPoint> dragOffset_;
+};
+
+}  // namespace pikorino

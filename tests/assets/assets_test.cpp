@@ -1,0 +1,232 @@
+// Checks the committed pictures against what the program expects of them: sizes, cell layouts,
+// the white-where-transparent mask convention, the green key of the desktop frames and the
+// hand cursors' hot spots.
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+QImage Load(const QString& path) {
+    return QImage(QStringLiteral(PIKORINO_ASSETS_DIR "/") + path);
+}
+
+constexpr QRgb kWhite = 0xffffffu;
+constexpr QRgb kBlack = 0x000000u;
+constexpr QRgb kGreen = 0x00ff00u;
+
+QRgb Rgb(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & 0xffffffu;
+}
+
+std::string Where(int x, int y) {
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+// Empty when the image cell and its mask cell keep the convention: the mask is pure black or
+// pure white, the image is pure white wherever the mask is white, and something is opaque.
+std::string MaskFault(const QImage& picture, QPoint image, QPoint mask, QSize cell) {
+    int opaque = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const QRgb m = Rgb(picture, mask.x() + x, mask.y() + y);
+            if (m != kWhite && m != kBlack) {
+                return "mask pixel neither black nor white at " + Where(x, y);
+            }
+            if (m == kWhite && Rgb(picture, image.x() + x, image.y() + y) != kWhite) {
+                return "image not white under a white mask at " + Where(x, y);
+            }
+            opaque += m == kBlack ? 1 : 0;
+        }
+    }
+    return opaque == 0 ? "nothing opaque in the cell" : "";
+}
+
+struct Sheet {
+    int slot, number, width, height, frames;
+};
+
+std::string SheetPath(const Sheet& s) {
+    return "cage/slot" + std::to_string(s.slot) + "/ham" + (s.number < 10 ? "0" : "") +
+           std::to_string(s.number) + ".png";
+}
+
+const std::vector<Sheet>& Sheets() {
+    static const std::vector<Sheet> kSheets = {
+        {1, 0, 46, 64, 2},  {1, 1, 44, 60, 2},  {1, 2, 83, 40, 2},   {1, 3, 83, 40, 2},
+        {1, 4, 57, 48, 2},  {1, 5, 82, 44, 2},  {1, 6, 47, 51, 2},   {1, 7, 47, 66, 2},
+        {1, 8, 56, 49, 2},  {1, 9, 72, 61, 2},  {1, 10, 42, 71, 2},  {1, 11, 41, 71, 2},
+        {1, 12, 99, 48, 3}, {1, 13, 93, 97, 5}, {1, 14, 44, 49, 2},  {1, 15, 53, 54, 3},
+        {1, 16, 48, 56, 4}, {2, 0, 42, 52, 2},  {2, 1, 37, 56, 2},   {2, 2, 71, 39, 2},
+        {2, 3, 71, 39, 2},  {2, 4, 53, 44, 2},  {2, 5, 78, 51, 2},   {2, 6, 40, 47, 2},
+        {2, 7, 43, 64, 2},  {2, 8, 55, 40, 2},  {2, 9, 60, 56, 2},   {2, 10, 55, 49, 2},
+        {2, 11, 34, 72, 2}, {2, 12, 74, 40, 3}, {2, 13, 93, 102, 5}, {2, 14, 51, 58, 2},
+        {2, 15, 52, 49, 2}, {2, 16, 39, 54, 4}, {2, 17, 46, 95, 2},  {2, 18, 71, 57, 3},
+    };
+    return kSheets;
+}
+
+void PrintTo(const Sheet& s, std::ostream* os) {
+    *os << SheetPath(s);
+}
+
+class SpriteSheetTest : public testing::TestWithParam<Sheet> {};
+
+TEST_P(SpriteSheetTest, HasEveryFrameAboveItsMaskInTheConvention) {
+    const Sheet& s = GetParam();
+    const QImage sheet = Load(QString::fromStdString(SheetPath(s)));
+    ASSERT_FALSE(sheet.isNull()) << SheetPath(s);
+    ASSERT_EQ(sheet.size(), QSize(s.width * s.frames, s.height * 2)) << SheetPath(s);
+    for (int frame = 0; frame < s.frames; ++frame) {
+        const QPoint image(frame * s.width, 0);
+        EXPECT_EQ(MaskFault(sheet, image, image + QPoint(0, s.height), QSize(s.width, s.height)),
+                  "")
+            << SheetPath(s) << " frame " << frame + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSlots, SpriteSheetTest, testing::ValuesIn(Sheets()),
+                         [](const testing::TestParamInfo<Sheet>& info) {
+                             return "slot" + std::to_string(info.param.slot) + "_sheet" +
+                                    std::to_string(info.param.number);
+                         });
+
+TEST(PropPictures, ShareTheirLastCellAsTheMaskOfEveryImageCell) {
+    struct Prop {
+        const char* path;
+        QSize cell;
+        int cells;
+    };
+    for (const Prop& prop :
+         {Prop{"cage/water.png", {44, 94}, 3}, Prop{"cage/food.png", {68, 41}, 3},
+          Prop{"cage/car.png", {118, 122}, 2}}) {
+        const QImage picture = Load(prop.path);
+        ASSERT_EQ(picture.size(), QSize(prop.cell.width() * prop.cells, prop.cell.height()))
+            << prop.path;
+        const QPoint mask((prop.cells - 1) * prop.cell.width(), 0);
+        for (int cell = 0; cell + 1 < prop.cells; ++cell) {
+            EXPECT_EQ(MaskFault(picture, QPoint(cell * prop.cell.width(), 0), mask, prop.cell), "")
+                << prop.path << " cell " << cell + 1;
+        }
+    }
+}
+
+TEST(HousePictures, HoldThreeMaskedRowsWithTheDoorOpenExceptWhenHeaped) {
+    struct House {
+        const char* path;
+        QSize cell;
+        QPoint at;  // where the scene lays the house
+    };
+    for (const House& house : {House{"cage/slot1/house.png", {114, 130}, {158, 1}},
+                               House{"cage/slot2/house.png", {113, 105}, {156, 16}}}) {
+        const QImage picture = Load(house.path);
+        ASSERT_EQ(picture.size(), QSize(house.cell.width() * 2, house.cell.height() * 3))
+            << house.path;
+        // The hamster walks in at x 208 and the walls stand where the cage map blocks.
+        const QPoint door = QPoint(208, 110) - house.at;
+        const QPoint wall = QPoint(176, 100) - house.at;
+        for (int row = 0; row < 3; ++row) {
+            const QPoint image(0, row * house.cell.height());
+            const QPoint mask(house.cell.width(), row * house.cell.height());
+            EXPECT_EQ(MaskFault(picture, image, mask, house.cell), "")
+                << house.path << " row " << row;
+            EXPECT_EQ(Rgb(picture, mask.x() + wall.x(), mask.y() + wall.y()), kBlack)
+                << house.path << " row " << row;
+            EXPECT_EQ(Rgb(picture, mask.x() + door.x(), mask.y() + door.y()),
+                      row == 1 ? kBlack : kWhite)
+                << house.path << " row " << row;
+        }
+    }
+}
+
+TEST(OpaquePictures, HaveTheirSizesAndNoTransparency) {
+    struct Picture {
+        std::string path;
+        QSize size;
+    };
+    std::vector<Picture> pictures = {
+        {"splash/grey.png", {133, 137}},     {"splash/logo.png", {201, 93}},
+        {"splash/white.png", {123, 109}},    {"cage/slot1/case.png", {290, 217}},
+        {"cage/slot2/case.png", {290, 217}}, {"cage/toilet.png", {196, 33}},
+        {"health/vitamin.png", {60, 60}},    {"health/yogurt.png", {60, 60}},
+        {"health/ointment.png", {60, 60}},
+    };
+    for (int n = 1; n <= 6; ++n) {
+        pictures.push_back({"health/grey" + std::to_string(n) + ".png", {100, 100}});
+    }
+    for (int n = 1; n <= 5; ++n) {
+        pictures.push_back({"health/white" + std::to_string(n) + ".png", {100, 100}});
+    }
+    for (const Picture& picture : pictures) {
+        const QImage image = Load(QString::fromStdString(picture.path));
+        ASSERT_FALSE(image.isNull()) << picture.path;
+        EXPECT_EQ(image.size(), picture.size) << picture.path;
+        EXPECT_FALSE(image.hasAlphaChannel()) << picture.path;
+    }
+}
+
+TEST(RoamingFrames, StandOnPureGreenWithoutAFringe) {
+    const std::vector<QSize> slot1 = {{46, 64}, {44, 60}, {83, 40}, {83, 40}, {53, 54}};
+    const std::vector<QSize> slot2 = {{42, 52}, {37, 56}, {71, 39}, {71, 39}, {52, 49}};
+    for (int slot : {1, 2}) {
+        for (int n = 0; n < 10; ++n) {
+            const QString path = QString("roam/slot%1/walk%2.png").arg(slot).arg(n);
+            const QImage frame = Load(path);
+            ASSERT_EQ(frame.size(), (slot == 1 ? slot1 : slot2)[static_cast<std::size_t>(n / 2)])
+                << path.toStdString();
+            EXPECT_EQ(Rgb(frame, 0, 0), kGreen) << path.toStdString();
+            int animal = 0;
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x) {
+                    const QRgb c = Rgb(frame, x, y);
+                    if (c == kGreen) {
+                        continue;
+                    }
+                    ++animal;
+                    // A blend of the animal's edge with the key would leave a green cast.
+                    EXPECT_FALSE(qGreen(c) > qRed(c) + 48 && qGreen(c) > qBlue(c) + 48)
+                        << path.toStdString() << " fringe at " << Where(x, y);
+                }
+            }
+            EXPECT_GT(animal, frame.width() * frame.height() / 5) << path.toStdString();
+        }
+    }
+}
+
+TEST(HandCursors, AreTransparentAroundAnOpaqueHandAtTheHotSpot) {
+    struct Cursor {
+        const char* path;
+        QPoint hotSpot;
+    };
+    for (const Cursor& cursor :
+         {Cursor{"cursor/hand0.png", {20, 7}}, Cursor{"cursor/hand1.png", {20, 7}},
+          Cursor{"cursor/hand2.png", {8, 27}}}) {
+        const QImage image = Load(cursor.path).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), QSize(32, 32)) << cursor.path;
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << cursor.path;
+        EXPECT_EQ(qAlpha(image.pixel(31, 31)), 0) << cursor.path;
+        bool opaqueNear = false;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                opaqueNear |= qAlpha(image.pixel(cursor.hotSpot + QPoint(dx, dy))) >= 128;
+            }
+        }
+        EXPECT_TRUE(opaqueNear) << cursor.path;
+    }
+}
+
+TEST(ApplicationIcon, IsDrawnAtEveryInstalledSize) {
+    EXPECT_EQ(Load("icon/pikorino.png").size(), QSize(256, 256));
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon = Load(QString("icon/hicolor/%1/pikorino.png").arg(size));
+        EXPECT_EQ(icon.size(), QSize(size, size)) << size;
+        EXPECT_TRUE(icon.hasAlphaChannel()) << size;
+    }
+}
+
+}  // namespace

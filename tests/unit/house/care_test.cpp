@@ -1,0 +1,60 @@
+#include "house/care.h"
+
+#include <gtest/gtest.h>
+
+#include "core/date.h"
+#include "core/store_keys.h"
+#include "fakes/test_world.h"
+
+namespace pikorino {
+namespace {
+
+class CountingView final : public CageView {
+  public:
+    int subs = 0;
+    bool flagAtSub = false;
+    const bool* watched = nullptr;
+    void BBfun_Main(std::int16_t, std::int16_t) override {}
+    void BBfun_Sub() override {
+        ++subs;
+        flagAtSub = *watched;
+    }
+    void SetPointer(CagePointer) override {}
+    void ShowLove(std::int32_t) override {}
+    void ControlsChanged() override {}
+    void CentreCursor() override {}
+    void OpenRoamWindow() override {}
+    void CloseRoamWindow() override {}
+};
+
+TEST(CareButtons, PlayTheirSoundFillTheItemRedrawAndStoreTheDate) {
+    const struct {
+        int item;
+        const char* sound;
+        const char* key;
+    } cases[] = {{0, "\\sound\\food0.wav", "Lastdate3-1"},
+                 {1, "\\sound\\water0.wav", "Lastdate3-2"},
+                 {2, "\\sound\\toilet0.wav", "Lastdate3-3"}};
+    for (const auto& c : cases) {
+        fakes::TestWorld w;
+        w.state.flg_Sound = 1;
+        PetState& pet = w.state.Pet(2);
+        bool* flags[3] = {&pet.flg_Food, &pet.flg_Water, &pet.flg_Toilet};
+        CountingView view;
+        view.watched = flags[c.item];
+
+        Care(w.ctx, 2, c.item, view);
+
+        EXPECT_EQ(w.sound.played, std::vector<std::string>{c.sound});
+        EXPECT_TRUE(*flags[c.item]);
+        EXPECT_EQ(view.subs, 1);
+        EXPECT_TRUE(view.flagAtSub) << "the scene is redrawn after the flag is set";
+        EXPECT_EQ(pet.Lastdate3[c.item], w.clock.now);
+        EXPECT_EQ(w.store.Get("setting2", c.key), RegionalDateText(w.clock.now));
+        // The flag is stored only by the next save.
+        EXPECT_TRUE(w.store.sections["setting2"].size() == 1);
+    }
+}
+
+}  // namespace
+}  // namespace pikorino

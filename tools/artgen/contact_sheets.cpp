@@ -1,0 +1,193 @@
+#include "contact_sheets.h"
+
+#include "asset_writer.h"
+#include "cursors.h"
+#include "icons.h"
+#include "layout.h"
+#include "portraits.h"
+#include "raster.h"
+#include "scene.h"
+#include "sprite_sheets.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace artgen {
+
+namespace {
+
+constexpr int kZoom = 3;
+const QColor kPaper(250, 248, 244);
+
+QImage Zoom(const QImage& image, int k = kZoom) {
+    return image.scaled(image.width() * k, image.height() * k, Qt::IgnoreAspectRatio,
+                        Qt::FastTransformation);
+}
+
+// Lays labelled pictures out in rows no wider than maxWidth.
+class Board {
+  public:
+    explicit Board(int maxWidth) : maxWidth_(maxWidth) {}
+    void Add(const QString& label, const QImage& image) {
+        if (x_ + image.width() > maxWidth_ && x_ > 0) {
+            NewRow();
+        }
+        items_.push_back({label, image, QPoint(x_, y_)});
+        x_ += image.width() + 12;
+        rowHeight_ = std::max(rowHeight_, image.height() + 18);
+    }
+    void NewRow() {
+        x_ = 0;
+        y_ += rowHeight_ + 6;
+        rowHeight_ = 0;
+    }
+    QImage Render() const {
+        int w = 0, h = 0;
+        for (const Item& item : items_) {
+            w = std::max(w, item.at.x() + item.image.width());
+            h = std::max(h, item.at.y() + item.image.height() + 18);
+        }
+        QImage out(w + 16, h + 16, QImage::Format_RGB32);
+        out.fill(kPaper);
+        QPainter p(&out);
+        p.setPen(QColor(60, 60, 70));
+        for (const Item& item : items_) {
+            p.drawText(item.at + QPoint(8, 20), item.label);
+            p.drawImage(item.at + QPoint(8, 26), item.image);
+        }
+        return out;
+    }
+
+  private:
+    struct Item {
+        QString label;
+        QImage image;
+        QPoint at;
+    };
+    std::vector<Item> items_;
+    int maxWidth_;
+    int x_ = 0, y_ = 0, rowHeight_ = 0;
+};
+
+// A frame and its mask, laid over a patch of the cage floor by the scene's two passes.
+QImage OverFloor(const QImage& cage, const QImage& sheet, QSize cell, int frame) {
+    QImage patch = cage.copy(QRect(QPoint(130 - cell.width() / 2, 150 - cell.height() / 2), cell));
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const int sx = (frame - 1) * cell.width() + x;
+            const QRgb m = sheet.pixel(sx, y + cell.height()) & 0xffffffu;
+            const QRgb i = sheet.pixel(sx, y) & 0xffffffu;
+            const QRgb d = patch.pixel(x, y) & 0xffffffu;
+            patch.setPixel(x, y, 0xff000000u | ((m & ~d) ^ i));
+        }
+    }
+    return patch;
+}
+
+QImage SpriteBoard(const SlotPictures& pics) {
+    Board board(1900);
+    for (const SheetSpec& sheet : SpriteSheets()) {
+        const int frames = sheet.frames[pics.slot - 1];
+        for (int f = 1; f <= frames; ++f) {
+            board.Add(QString("sheet %1 frame %2").arg(sheet.number).arg(f),
+                      Zoom(OverFloor(pics.cage, pics.sheets[static_cast<std::size_t>(sheet.number)],
+                                     sheet.cell[pics.slot - 1], f)));
+        }
+        if (frames > 0) {
+            board.NewRow();
+        }
+    }
+    return board.Render();
+}
+
+QImage SceneBoard(const SlotPictures& pics) {
+    const int slot = pics.slot;
+    struct Shot {
+        QString label;
+        SceneState state;
+    };
+    const QPoint dish = slot == 1 ? QPoint(192, 160) : QPoint(224, 160);
+    std::vector<Shot> shots = {
+        {"walking down (64,144)", {0, 1, {64, 144}}},
+        {"walking up into the house", {1, 2, {208, 112}}},
+        {"wheel", {5, 1, {96, 96}}},
+        {"drinking", {3, 1, {208, 144}}},
+        {"eating", {4, 1, dish}},
+        {"toilet", {6, 1, {48, 176}}},
+        {"sand bath", {14, 1, {64, 192}}},
+        {"gnawing", {2, 2, {48, 144}}},
+        {"burrowing", {12, 2, {120, 176}}},
+        {"looking", {7, 1, {128, 120}}},
+        {"stretching", {9, 2, {208, 144}}},
+        {"looking up", {10, 1, {96, 176}}},
+        {"barrel inside", {13, 2, {160, 144}}},
+        {"barrel looking out", {13, 3, {160, 176}}},
+        {"barrel on top", {13, 4, {160, 144}}},
+        {"barrel climbing down", {13, 5, {160, 144}}},
+        {"coming out 1", {16, 1, {208, 104}, true}},
+        {"coming out 3", {16, 3, {208, 104}, true}},
+        {"coming out 4", {16, 4, {208, 104}}},
+        {"winter, at the door", {1, 1, {208, 120}, true}},
+        {"winter, empty", {-1, 1, {208, 104}, true, false, false, false}},
+        {"all used up", {-1, 1, {64, 144}, false, false, false, false}},
+    };
+    if (slot == 2) {
+        shots.push_back({"hanging", {17, 1, {120, 120}}});
+        shots.push_back({"fallen", {18, 3, {80, 160}}});
+    }
+    Board board(4 * (kCageSize.width() * 2 + 12));
+    for (const Shot& shot : shots) {
+        board.Add(shot.label, Zoom(ComposeScene(pics, shot.state), 2));
+    }
+    return board.Render();
+}
+
+}  // namespace
+
+bool WriteContactSheets(const QString& dir) {
+    bool ok = true;
+    const auto save = [&](const QImage& image, const QString& name) {
+        ok = SavePng(image, dir + "/" + name) && ok;
+    };
+    Board roam(1900), photos(1900), small(1900);
+    for (int slot : {1, 2}) {
+        const SlotPictures pics = LoadSlotPictures(slot);
+        save(SpriteBoard(pics), QString("sprites_slot%1.png").arg(slot));
+        save(SceneBoard(pics), QString("scenes_slot%1.png").arg(slot));
+        SceneState rest;
+        rest.sheet = 0;
+        rest.pos = QPoint(slot == 1 ? 96 : 120, 168);
+        save(ComposeScene(pics, rest), QString("cage_slot%1.png").arg(slot));
+        const std::vector<QImage> frames = RoamingFrames(slot);
+        for (std::size_t n = 0; n < frames.size(); ++n) {
+            roam.Add(QString("slot %1 walk%2").arg(slot).arg(n), Zoom(frames[n]));
+        }
+        roam.NewRow();
+        for (int n = 1; n <= PhotoCount(slot); ++n) {
+            photos.Add(QString("slot %1 photo %2").arg(slot).arg(n), Zoom(Photo(slot, n)));
+        }
+        photos.NewRow();
+        photos.Add(QString("splash %1").arg(slot), Zoom(SplashPortrait(slot), 2));
+    }
+    photos.Add("logo", Zoom(TitleLogo(), 2));
+    save(roam.Render(), "roaming.png");
+    save(photos.Render(), "photos.png");
+    small.Add("vitamin", Zoom(VitaminIcon()));
+    small.Add("yogurt", Zoom(YogurtIcon()));
+    small.Add("ointment", Zoom(OintmentIcon()));
+    small.NewRow();
+    for (const QImage& cursor : {OpenHandCursor(), OutlineHandCursor(), SeedHandCursor()}) {
+        for (const QColor& ground : {QColor(Qt::white), QColor(70, 120, 90)}) {
+            small.Add("cursor", Zoom(FlattenOn(cursor, ground), 4));
+        }
+    }
+    small.NewRow();
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        small.Add(QString("icon %1").arg(size), FlattenOn(AppIcon(size), QColor(220, 230, 240)));
+    }
+    save(small.Render(), "icons_cursors.png");
+    return ok;
+}
+
+}  // namespace artgen
