@@ -70,14 +70,14 @@ HouseWindow::HouseWindow(Context& ctx, int slot, HouseWindowHooks hooks)
     }
 
     for (int i = 0; i < 6; ++i) {
-        timers_[i].setInterval(engine_.TimerInterval(i + 1));
+        Timer[i].setInterval(engine_.TimerInterval(i + 1));
     }
-    connect(&timers_[0], &QTimer::timeout, this, [this] { engine_.Timer1_Tick(); });
-    connect(&timers_[1], &QTimer::timeout, this, [this] { engine_.Timer2_Tick(); });
-    connect(&timers_[2], &QTimer::timeout, this, [this] { engine_.Timer3_Tick(); });
-    connect(&timers_[3], &QTimer::timeout, this, [this] { engine_.Timer4_Tick(); });
-    connect(&timers_[4], &QTimer::timeout, this, [this] { engine_.Timer5_Tick(); });
-    connect(&timers_[5], &QTimer::timeout, this, [this] { engine_.Timer6_Tick(); });
+    connect(&Timer[0], &QTimer::timeout, this, [this] { engine_.Timer1_Tick(); });
+    connect(&Timer[1], &QTimer::timeout, this, [this] { engine_.Timer2_Tick(); });
+    connect(&Timer[2], &QTimer::timeout, this, [this] { engine_.Timer3_Tick(); });
+    connect(&Timer[3], &QTimer::timeout, this, [this] { engine_.Timer4_Tick(); });
+    connect(&Timer[4], &QTimer::timeout, this, [this] { engine_.Timer5_Tick(); });
+    connect(&Timer[5], &QTimer::timeout, this, [this] { engine_.Timer6_Tick(); });
     timer_Mouse.setInterval(10000);
     connect(&timer_Mouse, &QTimer::timeout, this, &HouseWindow::MouseTimerTick);
     timer_Mouse.start();
@@ -207,10 +207,10 @@ void HouseWindow::ShowLove(std::int32_t love) {
 void HouseWindow::ControlsChanged() {
     for (int i = 0; i < 6; ++i) {
         const bool on = engine_.TimerEnabled(i + 1);
-        if (on && !timers_[i].isActive()) {
-            timers_[i].start();
-        } else if (!on && timers_[i].isActive()) {
-            timers_[i].stop();
+        if (on && !Timer[i].isActive()) {
+            Timer[i].start();
+        } else if (!on && Timer[i].isActive()) {
+            Timer[i].stop();
         }
     }
     const std::string_view caption = CaptionText(engine_.Command4Caption());

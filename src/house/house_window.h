@@ -59,6 +59,8 @@ class HouseWindow final : public QWidget, public CageView {
     QWidget* Gmeter1;
     QWidget* Gmeter2;
     std::array<QPushButton*, 8> Command{};  // Command1 .. Command8 at [0] .. [7]
+    std::array<QTimer, 6> Timer;            // Timer1 .. Timer6 at [0] .. [5]
+    QTimer timer_Mouse;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,8 +79,6 @@ class HouseWindow final : public QWidget, public CageView {
     SlotScenePictures pictures_;
     Scene scene_;
     CageEngine engine_;
-    std::array<QTimer, 6> timers_;  // Timer1 .. Timer6
-    QTimer timer_Mouse;
     std::array<QCursor, 3> pic_hand;
 };
 

@@ -1,0 +1,81 @@
+#include "house/house_window.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/test_world.h"
+
+namespace pikorino {
+namespace {
+
+HouseWindowHooks NoHooks() {
+    HouseWindowHooks hooks;
+    hooks.close = [](int) {};
+    hooks.setTopmost = [](int, int) {};
+    hooks.openHealth = hooks.openSettings = hooks.openRoam = hooks.closeRoam = [](int) {};
+    return hooks;
+}
+
+struct MeterCase {
+    std::int32_t needs, exercise, vigour;
+    int appetiteWidth, exerciseWidth, vigourWidth;
+    const char* caption;
+};
+
+TEST(HouseWindowForm, MetersRoundAndClampAndAFullVigourBarOffersLettingOut) {
+    const MeterCase cases[] = {
+        {-5, 300, 0, 1, 2, 0, "遊ぶ"},
+        {0, 500, 39999, 0, 2, 199, "遊ぶ"},
+        {350, 700, 40000, 200, 4, 200, "外で遊ばせる"},
+        {100, -300, -1, 100, 1, 1, "遊ぶ"},
+        {100, -1, 0, 100, 0, 0, "遊ぶ"},
+    };
+    for (const auto& c : cases) {
+        fakes::TestWorld w;
+        PetState& pet = w.state.Pet(1);
+        pet.Needs = {c.needs, c.needs, c.needs};
+        pet.Exercise = c.exercise;
+        pet.Vigour = c.vigour;
+        HouseWindow window(w.ctx, 1, NoHooks());
+        window.SetForm();
+        EXPECT_EQ(window.Gmeter2->width(), c.appetiteWidth) << c.needs;
+        EXPECT_EQ(window.Gmeter1->width(), c.exerciseWidth) << c.exercise;
+        EXPECT_EQ(window.Gmeter->width(), c.vigourWidth) << c.vigour;
+        EXPECT_EQ(window.Command[3]->text(), QString::fromUtf8(c.caption)) << c.vigour;
+    }
+}
+
+TEST(HouseWindowForm, ShowsTheNameAsPlainTextInTheLabelAndTheCaption) {
+    fakes::TestWorld w;
+    w.state.Pet(2).ham_Name = "<b>x</b>";
+    w.state.Pet(2).val_Age = 12;
+    w.state.Pet(2).val_Love = -3;
+    HouseWindow window(w.ctx, 2, NoHooks());
+    window.SetForm();
+    EXPECT_EQ(window.windowTitle(), "ピコリノ2 - <b>x</b>の家");
+    EXPECT_EQ(window.lbl_name->text(), "<b>x</b>");
+    EXPECT_EQ(window.lbl_name->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window.lbl_age->text(), "12");
+    EXPECT_EQ(window.lbl_love->text(), "-3");
+}
+
+TEST(HouseWindowTimers, RunWhatTheEngineEnablesAtTheIntervalsOfTheSlot) {
+    const int intervals[2][6] = {{500, 300, 300, 300, 300, 300}, {500, 200, 200, 300, 300, 100}};
+    for (const int slot : {1, 2}) {
+        fakes::TestWorld w;
+        HouseWindow window(w.ctx, slot, NoHooks());
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(window.Timer[i].interval(), intervals[slot - 1][i]) << slot << " " << i;
+            EXPECT_EQ(window.Timer[i].isActive(), i == 0) << "only Timer1 runs at opening";
+        }
+        EXPECT_TRUE(window.timer_Mouse.isActive());
+        EXPECT_EQ(window.timer_Mouse.interval(), 10000);
+
+        window.Engine().SetTimerEnabled(3, true);
+        window.Engine().SetTimerEnabled(1, false);
+        EXPECT_TRUE(window.Timer[2].isActive());
+        EXPECT_FALSE(window.Timer[0].isActive());
+    }
+}
+
+}  // namespace
+}  // namespace pikorino
