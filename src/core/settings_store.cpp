@@ -9,17 +9,20 @@
 namespace pikorino {
 namespace {
 
-[[noreturn]] void Unreadable(std::string_view section, std::string_view key) {
-    throw StoreReadError("unreadable value " + std::string(section) + "/" + std::string(key));
+// A stored text (or the default's text) in its kind; anything else fails the read.
+template <typename Parse>
+auto ReadAs(const SettingsStore& store, std::string_view section, std::string_view key,
+            const std::string& defaultText, Parse parse) {
+    const auto value = parse(StoreGet(store, section, key, defaultText));
+    if (!value) {
+        throw StoreReadError("unreadable value " + std::string(section) + "/" + std::string(key));
+    }
+    return *value;
 }
 
 double ReadWhole(const SettingsStore& store, std::string_view section, std::string_view key,
                  std::int64_t defaultValue) {
-    const auto value = ParseWhole(StoreGet(store, section, key, WholeText(defaultValue)));
-    if (!value) {
-        Unreadable(section, key);
-    }
-    return *value;
+    return ReadAs(store, section, key, WholeText(defaultValue), ParseWhole);
 }
 
 }  // namespace
@@ -39,11 +42,7 @@ void StorePut(SettingsStore& store, std::string_view section, std::string_view k
 
 bool ReadFlag(const SettingsStore& store, std::string_view section, std::string_view key,
               bool defaultValue) {
-    const auto value = ParseFlag(StoreGet(store, section, key, FlagText(defaultValue)));
-    if (!value) {
-        Unreadable(section, key);
-    }
-    return *value;
+    return ReadAs(store, section, key, FlagText(defaultValue), ParseFlag);
 }
 
 std::int32_t ReadWhole32(const SettingsStore& store, std::string_view section, std::string_view key,
@@ -58,21 +57,12 @@ std::int16_t ReadWhole16(const SettingsStore& store, std::string_view section, s
 
 double ReadNumber(const SettingsStore& store, std::string_view section, std::string_view key,
                   double defaultValue) {
-    const auto value = ParseNumber(StoreGet(store, section, key, CoordText(defaultValue)));
-    if (!value) {
-        Unreadable(section, key);
-    }
-    return *value;
+    return ReadAs(store, section, key, CoordText(defaultValue), ParseNumber);
 }
 
 double ReadDate(const SettingsStore& store, std::string_view section, std::string_view key,
                 double defaultValue) {
-    const auto value =
-        ParseRegionalDate(StoreGet(store, section, key, RegionalDateText(defaultValue)));
-    if (!value) {
-        Unreadable(section, key);
-    }
-    return *value;
+    return ReadAs(store, section, key, RegionalDateText(defaultValue), ParseRegionalDate);
 }
 
 bool IsWholeNumberText(std::string_view text) {

@@ -12,6 +12,7 @@
 #include "core/store_keys.h"
 #include "fakes/fixed_clock.h"
 #include "fakes/memory_store.h"
+#include "fakes/null_cage_view.h"
 
 namespace pikorino::cage_test {
 namespace {
@@ -21,7 +22,7 @@ constexpr std::array<int, 17> kFramesSlot1{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3
 constexpr std::array<int, 19> kFramesSlot2{2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 5, 2, 2, 4, 2, 3};
 
 // Checks every drawing against the slot's sprite sheets and keeps the first faults.
-class CheckingView final : public CageView {
+class CheckingView final : public fakes::NullCageView {
   public:
     explicit CheckingView(int slot) : slot_(slot) {}
 
@@ -39,13 +40,6 @@ class CheckingView final : public CageView {
             }
         }
     }
-    void BBfun_Sub() override {}
-    void SetPointer(CagePointer) override {}
-    void ShowLove(std::int32_t) override {}
-    void ControlsChanged() override {}
-    void CentreCursor() override {}
-    void OpenRoamWindow() override {}
-    void CloseRoamWindow() override {}
 
     long draws = 0;
     std::set<int> sheetsSeen;

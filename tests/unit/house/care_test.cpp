@@ -4,6 +4,7 @@
 
 #include "core/date.h"
 #include "core/store_keys.h"
+#include "fakes/null_cage_view.h"
 #include "fakes/test_world.h"
 
 namespace pikorino {
