@@ -188,8 +188,14 @@ void DesktopShell::CloseHouseWindow(int slot) {
 void DesktopShell::OpenHealth(int slot) {
     ctx_.state.DialogSlot = static_cast<std::int16_t>(slot);
     SetTopmost(slot, 0);
-    HealthDialog dialog(ctx_, [this](int s, int on) { SetTopmost(s, on); });
-    dialog.exec();
+    // Opening reads the stored health look; a settings file broken behind the program's back
+    // leaves the dialog closed instead of ending the program.
+    try {
+        HealthDialog dialog(ctx_, [this](int s, int on) { SetTopmost(s, on); });
+        dialog.exec();
+    } catch (const std::exception&) {
+        SetTopmost(slot, ReadWpos(ctx_.store));
+    }
 }
 
 void DesktopShell::OpenSettings(int slot) {

@@ -72,14 +72,17 @@ HouseWindow::HouseWindow(Context& ctx, int slot, HouseWindowHooks hooks)
     for (int i = 0; i < 6; ++i) {
         Timer[i].setInterval(engine_.TimerInterval(i + 1));
     }
-    connect(&Timer[0], &QTimer::timeout, this, [this] { engine_.Timer1_Tick(); });
-    connect(&Timer[1], &QTimer::timeout, this, [this] { engine_.Timer2_Tick(); });
-    connect(&Timer[2], &QTimer::timeout, this, [this] { engine_.Timer3_Tick(); });
-    connect(&Timer[3], &QTimer::timeout, this, [this] { engine_.Timer4_Tick(); });
-    connect(&Timer[4], &QTimer::timeout, this, [this] { engine_.Timer5_Tick(); });
-    connect(&Timer[5], &QTimer::timeout, this, [this] { engine_.Timer6_Tick(); });
+    using Tick = void (CageEngine::*)();
+    const Tick ticks[6] = {&CageEngine::Timer1_Tick, &CageEngine::Timer2_Tick,
+                           &CageEngine::Timer3_Tick, &CageEngine::Timer4_Tick,
+                           &CageEngine::Timer5_Tick, &CageEngine::Timer6_Tick};
+    for (int i = 0; i < 6; ++i) {
+        connect(&Timer[i], &QTimer::timeout, this,
+                [this, tick = ticks[i]] { Guarded([this, tick] { (engine_.*tick)(); }); });
+    }
     timer_Mouse.setInterval(10000);
-    connect(&timer_Mouse, &QTimer::timeout, this, &HouseWindow::MouseTimerTick);
+    connect(&timer_Mouse, &QTimer::timeout, this,
+            [this] { Guarded([this] { MouseTimerTick(); }); });
     timer_Mouse.start();
     ControlsChanged();
 }
@@ -230,6 +233,15 @@ void HouseWindow::OpenRoamWindow() {
 
 void HouseWindow::CloseRoamWindow() {
     hooks_.closeRoam(slot_);
+}
+
+void HouseWindow::Guarded(const std::function<void()>& tick) {
+    // A settings file edited behind the program's back can make a read fail mid-run; that
+    // tick is skipped rather than letting the failure take the program down.
+    try {
+        tick();
+    } catch (const std::exception&) {
+    }
 }
 
 void HouseWindow::MouseTimerTick() {

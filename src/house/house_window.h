@@ -70,6 +70,7 @@ class HouseWindow final : public QWidget, public CageView {
     void BuildButtons();
     void ShowMeters(const struct Meters& meters);
     void MouseTimerTick();
+    void Guarded(const std::function<void()>& tick);
     void ShowVersion();
     SceneInput CurrentScene() const;
 
