@@ -75,6 +75,44 @@ void PrintTo(const Sheet& s, std::ostream* os) {
     *os << SheetPath(s);
 }
 
+// Pure green pixels that cannot be reached from the frame's edge through pure green: key colour
+// enclosed by the animal, which the shaped window would punch out as a hole.
+int EnclosedGreen(const QImage& frame) {
+    const int w = frame.width(), h = frame.height();
+    std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
+    std::vector<QPoint> todo;
+    const auto visit = [&](int x, int y) {
+        const std::size_t i = static_cast<std::size_t>(y * w + x);
+        if (x >= 0 && y >= 0 && x < w && y < h && !seen[i] && Rgb(frame, x, y) == kGreen) {
+            seen[i] = 1;
+            todo.emplace_back(x, y);
+        }
+    };
+    for (int x = 0; x < w; ++x) {
+        visit(x, 0);
+        visit(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        visit(0, y);
+        visit(w - 1, y);
+    }
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        visit(p.x() + 1, p.y());
+        visit(p.x() - 1, p.y());
+        visit(p.x(), p.y() + 1);
+        visit(p.x(), p.y() - 1);
+    }
+    int enclosed = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            enclosed += Rgb(frame, x, y) == kGreen && !seen[static_cast<std::size_t>(y * w + x)];
+        }
+    }
+    return enclosed;
+}
+
 class SpriteSheetTest : public testing::TestWithParam<Sheet> {};
 
 TEST_P(SpriteSheetTest, HasEveryFrameAboveItsMaskInTheConvention) {
@@ -194,6 +232,7 @@ TEST(RoamingFrames, StandOnPureGreenWithoutAFringe) {
                 }
             }
             EXPECT_GT(animal, frame.width() * frame.height() / 5) << path.toStdString();
+            EXPECT_EQ(EnclosedGreen(frame), 0) << path.toStdString();
         }
     }
 }

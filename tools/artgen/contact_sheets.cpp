@@ -10,6 +10,7 @@
 #include "sprite_sheets.h"
 
 #include <QPainter>
+#include <QTextStream>
 
 #include <algorithm>
 
@@ -85,11 +86,34 @@ QImage OverFloor(const QImage& cage, const QImage& sheet, QSize cell, int frame)
     return patch;
 }
 
+// Frames whose drawing runs into the top or the sides of the cell were probably cut off (the
+// feet may stand on the bottom row, whiskers may touch a side), so only more is reported.
+void ReportCutOff(const SlotPictures& pics, const SheetLayout& sheet, int frame) {
+    const QSize cell = sheet.cell[pics.slot - 1];
+    const QImage& image = pics.sheets[static_cast<std::size_t>(sheet.number)];
+    const int x0 = (frame - 1) * cell.width();
+    int edge = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const bool border = x == 0 || y == 0 || x == cell.width() - 1;
+            edge += border && (image.pixel(x0 + x, cell.height() + y) & 0xffffffu) == 0 ? 1 : 0;
+        }
+    }
+    if (edge > 6) {
+        QTextStream(stdout) << "slot " << pics.slot << " sheet " << sheet.number << " frame "
+                            << frame << ": " << edge
+                            << " opaque pixels on the top or sides of the cell\n";
+    }
+}
+
 QImage SpriteBoard(const SlotPictures& pics) {
     Board board(1900);
-    for (const SheetSpec& sheet : SpriteSheets()) {
+    for (const SheetLayout& sheet : SpriteSheets()) {
         const int frames = sheet.frames[pics.slot - 1];
         for (int f = 1; f <= frames; ++f) {
+            if (sheet.number != 13) {
+                ReportCutOff(pics, sheet, f);
+            }
             board.Add(QString("sheet %1 frame %2").arg(sheet.number).arg(f),
                       Zoom(OverFloor(pics.cage, pics.sheets[static_cast<std::size_t>(sheet.number)],
                                      sheet.cell[pics.slot - 1], f)));
@@ -136,9 +160,9 @@ QImage SceneBoard(const SlotPictures& pics) {
         shots.push_back({"hanging", {17, 1, {120, 120}}});
         shots.push_back({"fallen", {18, 3, {80, 160}}});
     }
-    Board board(4 * (kCageSize.width() * 2 + 12));
+    Board board(4 * (kCageSize.width() + 12));
     for (const Shot& shot : shots) {
-        board.Add(shot.label, Zoom(ComposeScene(pics, shot.state), 2));
+        board.Add(shot.label, ComposeScene(pics, shot.state));
     }
     return board.Render();
 }

@@ -33,6 +33,14 @@ QPainterPath OpenHand() {
     return hand.simplified();
 }
 
+// The creases between the fingers, from each gap down into the palm.
+void FingerGaps(QPainter& p) {
+    p.setPen(QPen(kInk, 1.1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(17.4, 13), QPointF(17.5, 18));
+    p.drawLine(QPointF(22.6, 13), QPointF(22.5, 18));
+    p.drawLine(QPointF(27.2, 16), QPointF(26.8, 20));
+}
+
 QImage Draw(const QPainterPath& shape, bool filled) {
     QImage canvas = MakeCanvas(32, 32);
     QPainter p(&canvas);
@@ -41,24 +49,29 @@ QImage Draw(const QPainterPath& shape, bool filled) {
         p.fillPath(shape, Qt::white);
     }
     p.strokePath(shape, QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    FingerGaps(p);
     return canvas;
 }
 
-void FingerLines(QPainter& p) {
-    p.setPen(QPen(QColor(170, 170, 184), 0.9, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(17.4, 17), QPointF(17.5, 21));
-    p.drawLine(QPointF(22.5, 17), QPointF(22.4, 21));
-    p.drawLine(QPointF(26.8, 19), QPointF(26.5, 22));
+void Seed(QPainter& p, QPointF centre, double angle) {
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    QPainterPath seed;
+    seed.moveTo(0, 6);
+    seed.cubicTo(3.4, 2.5, 3.4, -4, 0, -6);
+    seed.cubicTo(-3.4, -4, -3.4, 2.5, 0, 6);
+    p.fillPath(seed, QColor(70, 66, 78));
+    p.strokePath(seed, QPen(kInk, 1.2));
+    p.setPen(QPen(QColor(236, 232, 224), 1.0));
+    p.drawLine(QPointF(0, -4.2), QPointF(0, 4));
+    p.restore();
 }
 
 }  // namespace
 
 QImage OpenHandCursor() {
-    QImage canvas = Draw(OpenHand(), true);
-    QPainter p(&canvas);
-    p.setRenderHint(QPainter::Antialiasing);
-    FingerLines(p);
-    return canvas;
+    return Draw(OpenHand(), true);
 }
 
 QImage OutlineHandCursor() {
@@ -66,34 +79,20 @@ QImage OutlineHandCursor() {
 }
 
 QImage SeedHandCursor() {
-    // A hand closed round a seed, reaching in from the upper right; the seed's tip is at (8, 27).
-    QPainterPath fist;
-    fist.addRoundedRect(QRectF(13, 5, 16, 14), 6.5, 6.5);
-    fist = fist.united(Finger(QPointF(27.5, 3.5), QPointF(24, 9), 5.0));
-    fist = fist.united(Finger(QPointF(12.5, 19), QPointF(18, 14), 5.2));
-    fist = fist.simplified();
+    // The open hand turned to reach down to the left, a seed held out between its fingertips
+    // with the seed's tip at the hot spot.
     QImage canvas = MakeCanvas(32, 32);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
-    p.save();
-    p.translate(11.2, 22.8);
-    p.rotate(38);
-    QPainterPath seed;
-    seed.moveTo(0, 5.8);
-    seed.cubicTo(3.4, 2.5, 3.4, -4, 0, -6);
-    seed.cubicTo(-3.4, -4, -3.4, 2.5, 0, 5.8);
-    p.fillPath(seed, QColor(70, 66, 78));
-    p.strokePath(seed, QPen(kInk, 1.2));
-    p.setPen(QPen(QColor(236, 232, 224), 1.0));
-    p.drawLine(QPointF(0, -4.2), QPointF(0, 3.8));
-    p.restore();
-    p.fillPath(fist, Qt::white);
-    p.strokePath(fist, QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    // Folded fingers.
-    p.setPen(QPen(QColor(150, 150, 166), 1.0, Qt::SolidLine, Qt::RoundCap));
-    for (double y : {9.0, 12.5, 16.0}) {
-        p.drawLine(QPointF(19, y), QPointF(24.5, y - 0.5));
-    }
+    Seed(p, QPointF(11.3, 23.7), 45);
+    p.translate(20.5, 12.5);
+    p.rotate(225);
+    p.scale(0.82, 0.82);
+    p.translate(-19, -21);
+    const QPainterPath hand = OpenHand();
+    p.fillPath(hand, Qt::white);
+    p.strokePath(hand, QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    FingerGaps(p);
     return canvas;
 }
 

@@ -9,46 +9,6 @@
 
 namespace artgen {
 
-Coat GreyCoat() {
-    Coat c;
-    c.fur = QColor(156, 158, 170);
-    c.furLight = QColor(198, 200, 210);
-    c.furDark = QColor(112, 114, 128);
-    c.belly = QColor(253, 251, 248);
-    c.outline = QColor(72, 70, 82);
-    c.earOuter = QColor(168, 166, 178);
-    c.earInner = QColor(244, 170, 182);
-    c.nose = QColor(238, 120, 146);
-    c.paw = QColor(250, 198, 204);
-    c.pawLine = QColor(200, 128, 144);
-    c.eye = QColor(26, 20, 30);
-    c.whisker = QColor(110, 108, 122);
-    c.blush = QColor(255, 140, 165, 95);
-    c.whiteMuzzle = true;
-    c.backStripe = true;
-    return c;
-}
-
-Coat WhiteCoat() {
-    Coat c;
-    c.fur = QColor(255, 255, 255);
-    c.furLight = QColor(255, 255, 255);
-    c.furDark = QColor(226, 226, 234);
-    c.belly = QColor(255, 255, 255);
-    c.outline = QColor(146, 146, 156);
-    c.earOuter = QColor(252, 220, 226);
-    c.earInner = QColor(246, 164, 180);
-    c.nose = QColor(240, 124, 150);
-    c.paw = QColor(251, 202, 208);
-    c.pawLine = QColor(206, 142, 156);
-    c.eye = QColor(30, 18, 28);
-    c.whisker = QColor(160, 160, 170);
-    c.blush = QColor(255, 140, 165, 95);
-    c.whiteMuzzle = false;
-    c.backStripe = false;
-    return c;
-}
-
 QPainterPath BlobPath(const Blob& blob) {
     QPainterPath path;
     path.addEllipse(QPointF(0, 0), blob.rx, blob.ry);
@@ -123,6 +83,21 @@ void DrawEars(QPainter& p, const Coat& coat, const Head& head, double outline) {
     }
 }
 
+// Snapped to whole pixels so that a small eye stays round, with its highlight up to the left.
+void DrawEye(QPainter& p, const Coat& coat, QPointF at, double rx, double ry) {
+    const QPointF c(Snap(at.x(), 2 * rx), Snap(at.y(), 2 * ry));
+    p.setPen(Qt::NoPen);
+    p.setBrush(coat.eye);
+    p.drawEllipse(c, rx, ry);
+    const double hr = std::max(0.75, ry * 0.36);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(Snap(c.x() - rx * 0.32, 2 * hr), Snap(c.y() - ry * 0.34, 2 * hr)), hr,
+                  hr);
+    if (ry >= 3.2) {
+        p.drawEllipse(c + QPointF(rx * 0.36, ry * 0.42), ry * 0.14, ry * 0.14);
+    }
+}
+
 void DrawClosedEye(QPainter& p, const Coat& coat, QPointF at, double r, bool happy) {
     QPainterPath arc;
     const double lift = happy ? -r * 0.7 : r * 0.7;
@@ -142,7 +117,7 @@ void DrawFace(QPainter& p, const Coat& coat, const Head& head) {
             p.drawEllipse(cheek.at, r * 0.17 * (0.4 + 0.6 * cheek.facing), r * 0.11);
         }
     }
-    const double er = std::max(1.2, r * 0.23);
+    const double er = std::max(1.2, r * 0.23 * head.eyeScale);
     for (int side : {-1, 1}) {
         const HeadModel::Spot eye = m.At(side * 34, 6);
         if (eye.facing <= 0.05) {
@@ -183,20 +158,6 @@ void DrawFace(QPainter& p, const Coat& coat, const Head& head) {
 
 }  // namespace
 
-void DrawEye(QPainter& p, const Coat& coat, QPointF at, double rx, double ry) {
-    const QPointF c(Snap(at.x(), 2 * rx), Snap(at.y(), 2 * ry));
-    p.setPen(Qt::NoPen);
-    p.setBrush(coat.eye);
-    p.drawEllipse(c, rx, ry);
-    const double hr = std::max(0.75, ry * 0.36);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(Snap(c.x() - rx * 0.32, 2 * hr), Snap(c.y() - ry * 0.34, 2 * hr)), hr,
-                  hr);
-    if (ry >= 3.2) {
-        p.drawEllipse(c + QPointF(rx * 0.36, ry * 0.42), ry * 0.14, ry * 0.14);
-    }
-}
-
 void DrawHead(QPainter& p, const Coat& coat, const Head& head) {
     const HeadModel& m = head.model;
     const double outline = OutlineWidth(m.Radius());
@@ -215,7 +176,11 @@ void DrawHead(QPainter& p, const Coat& coat, const Head& head) {
         p.fillPath(muzzle.united(snout), coat.belly);
         p.restore();
     }
-    Stroke(p, skull, coat.outline, outline);
+    if (head.softOutline) {
+        Stroke(p, skull, coat.furDark, outline * 0.7);
+    } else {
+        Stroke(p, skull, coat.outline, outline);
+    }
     DrawFace(p, coat, head);
     if (head.whiskers) {
         DrawWhiskers(p, coat, head);
@@ -240,11 +205,15 @@ void DrawWhiskers(QPainter& p, const Coat& coat, const Head& head) {
         }
         // The whiskers fan sideways and a little forwards, then turn with the head.
         const double dx = side * std::cos(t) + 0.3 * std::sin(t);
-        const double reach = r * 1.25 * std::clamp(std::abs(dx), 0.55, 1.0);
+        const double reach = r * 1.25 * head.whiskerLength * std::clamp(std::abs(dx), 0.55, 1.0);
         const double dir = dx < 0 ? -1 : 1;
-        for (double slope : {-0.26, 0.0, 0.24}) {
-            const QPointF end = root.at + QPointF(dir * reach, slope * reach);
-            p.drawLine(QPointF(std::floor(root.at.x()) + 0.5, std::floor(root.at.y()) + 0.5),
+        // Each whisker has its own root, two pixels or more from the next, so that no pocket of
+        // background is shut in between two of them.
+        const double gap = std::max(2.0, r * 0.12);
+        for (int k : {-1, 0, 1}) {
+            const QPointF start = root.at + QPointF(0, k * gap);
+            const QPointF end = start + QPointF(dir * reach, (k < 0 ? 0.24 : 0.12) * k * reach);
+            p.drawLine(QPointF(std::floor(start.x()) + 0.5, std::floor(start.y()) + 0.5),
                        QPointF(std::floor(end.x()) + 0.5, std::floor(end.y()) + 0.5));
         }
     }
@@ -274,6 +243,7 @@ void DrawFigure(QPainter& p, const Coat& coat, const Figure& figure) {
     }
     Head head = figure.head;
     head.whiskers = false;
+    head.softOutline = figure.mergeHead;
     if (figure.headBehind) {
         DrawHead(p, coat, head);
     }
@@ -303,12 +273,17 @@ void DrawFigure(QPainter& p, const Coat& coat, const Figure& figure) {
         p.strokePath(spine, QPen(stripe, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.restore();
     }
-    Stroke(p, body, coat.outline, outline);
+    if (!figure.mergeHead) {
+        Stroke(p, body, coat.outline, outline);
+    }
     if (figure.tailInFront) {
         drawTail();
     }
     if (!figure.headBehind) {
         DrawHead(p, coat, head);
+    }
+    if (figure.mergeHead) {
+        Stroke(p, body.united(SkullPath(head.model)), coat.outline, outline);
     }
     DrawPaws(p, coat, figure.frontPaws);
     if (figure.head.whiskers) {

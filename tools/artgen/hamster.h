@@ -42,6 +42,9 @@ struct Head {
     bool mouthOpen = false;
     bool whiskers = true;
     double earScale = 1.0;
+    double eyeScale = 1.0;
+    double whiskerLength = 1.0;
+    bool softOutline = false;  // where the head grows out of the body, a fur line, not ink
 };
 
 struct Figure {
@@ -53,6 +56,7 @@ struct Figure {
     Head head;
     bool headBehind = false;     // seen from behind: the body hides the lower head
     bool tailInFront = false;    // seen from behind the tail lies on the rump
+    bool mergeHead = false;      // one outline round head and body together
     std::vector<QPointF> spine;  // the darker back stripe, where the coat has one
 };
 
@@ -62,8 +66,6 @@ void DrawHead(QPainter& p, const Coat& coat, const Head& head);
 void DrawWhiskers(QPainter& p, const Coat& coat, const Head& head);
 void DrawFur(QPainter& p, const Coat& coat, const QPainterPath& shape);
 void DrawPaws(QPainter& p, const Coat& coat, const std::vector<Blob>& paws);
-// One small eye, its centre snapped to a pixel centre so it stays round at these sizes.
-void DrawEye(QPainter& p, const Coat& coat, QPointF at, double rx, double ry);
 double OutlineWidth(double headRadius);
 
 }  // namespace artgen

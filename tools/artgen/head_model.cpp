@@ -38,11 +38,13 @@ HeadModel::Spot HeadModel::At(double lon, double lat, double lift) const {
 }
 
 QPointF HeadModel::SnoutCentre() const {
-    const Vec c = Rotate({0, -0.24 * radius_, 0.66 * az_});
+    const Vec c = Rotate({0, -0.24 * radius_, 0.74 * az_});
     return centre_ + QPointF(c.x, -c.y);
 }
 
-bool HeadModel::SnoutShows() const { return Rotate({0, -0.24, 0.66}).z > 0; }
+bool HeadModel::SnoutShows() const {
+    return Rotate({0, -0.24, 0.66}).z > 0;
+}
 
 HeadModel::Spot HeadModel::SnoutAt(double x, double y, double z) const {
     const double len = std::sqrt(x * x + y * y + z * z);
@@ -74,7 +76,9 @@ namespace {
 struct V3 {
     double x, y, z;
 };
-double Dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Dot(V3 a, V3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 V3 Cross(V3 a, V3 b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
@@ -113,7 +117,9 @@ QPolygonF HeadModel::Cap(double lon, double lat, double radius) const {
     const V3 h = Unit({back.x / ax_, back.y / ay_, back.z / az_});
     const auto [u, w] = Basis(axis);
     const double cr = std::cos(radius * kDeg), sr = std::sin(radius * kDeg);
-    const auto rim = [&](double a) { return Mix(axis, cr, u, std::cos(a) * sr, w, std::sin(a) * sr); };
+    const auto rim = [&](double a) {
+        return Mix(axis, cr, u, std::cos(a) * sr, w, std::sin(a) * sr);
+    };
     const auto show = [&](V3 d) { return QPointF(Project({d.x, d.y, d.z})); };
     constexpr int kSteps = 64;
     QPolygonF polygon;

@@ -27,7 +27,7 @@ class HeadModel {
     // The muzzle: a small ball at the front of the skull that turns with it, so the side view
     // gets a snout. A point on it is given by a direction (x right, y up, z forwards).
     QPointF SnoutCentre() const;
-    double SnoutRadius() const { return radius_ * 0.5; }
+    double SnoutRadius() const { return radius_ * 0.46; }
     bool SnoutShows() const;
     Spot SnoutAt(double x, double y, double z) const;
     QPointF Centre() const { return centre_; }

@@ -201,6 +201,8 @@ QImage AppIcon(int size) {
     Head head{HeadModel(QPointF(size * 0.5, size * 0.56), size * 0.37, 0, 0)};
     head.whiskers = size >= 48;
     head.earScale = 1.05;
+    // At the smallest sizes the eyes need to be larger than life to show at all.
+    head.eyeScale = size < 24 ? 1.5 : size < 40 ? 1.15 : 1.0;
     DrawHead(p, GreyCoat(), head);
     return canvas;
 }

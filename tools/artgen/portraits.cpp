@@ -50,10 +50,6 @@ void SittingWithSeed(QPainter& p, const Character& c, QRectF box, double turn) {
     SeedInPaws(p, c, f, r);
 }
 
-QImage Canvas(int w, int h) {
-    return MakeCanvas(w, h);
-}
-
 void Floor(QPainter& p, int w, int h, double horizon, std::uint32_t seed) {
     QLinearGradient wall(0, 0, 0, horizon);
     wall.setColorAt(0, QColor(206, 232, 228));
@@ -142,7 +138,7 @@ void DrawPhoto(QPainter& p, const Character& c, int n) {
 
 QImage SplashPortrait(int slot) {
     const int w = slot == 1 ? 133 : 123, h = slot == 1 ? 137 : 109;
-    QImage canvas = Canvas(w, h);
+    QImage canvas = MakeCanvas(w, h);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     SittingWithSeed(p, Hamster(slot), QRectF(4, 2, w - 8, h - 3), slot == 1 ? -8 : 8);
@@ -152,7 +148,7 @@ QImage SplashPortrait(int slot) {
 
 QImage TitleLogo() {
     const int w = 201, h = 93;
-    QImage canvas = Canvas(w, h);
+    QImage canvas = MakeCanvas(w, h);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     QFont font("IPAPGothic");
@@ -173,8 +169,8 @@ QImage TitleLogo() {
     }
     // Soft shadow, dark rim, thick white border, then the warm fill.
     const QPen rim(QColor(120, 76, 64), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.strokePath(text.translated(2, 3), QPen(QColor(200, 170, 150), 9, Qt::SolidLine,
-                                             Qt::RoundCap, Qt::RoundJoin));
+    p.strokePath(text.translated(2, 3),
+                 QPen(QColor(200, 170, 150), 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.strokePath(text, rim);
     p.strokePath(text, QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QLinearGradient fill(0, middle - box.height() / 2, 0, middle + box.height() / 2);

@@ -34,7 +34,6 @@ Figure SittingBack(QPointF feet, double r, double height, double turn) {
     f.belly.clear();
     f.frontPaws.resize(2);
     for (Blob& paw : f.frontPaws) {
-        paw.c.rx() *= 1.0;
         paw.ry *= 0.8;
     }
     f.hindPaws = f.frontPaws;
@@ -65,9 +64,9 @@ void Seed(QPainter& p, QPointF at, double r, double angle) {
     p.rotate(angle);
     p.setPen(QPen(QColor(40, 36, 44), 0.8));
     p.setBrush(QColor(74, 70, 80));
-    p.drawEllipse(QPointF(0, 0), r * 0.16, r * 0.3);
-    p.setPen(QPen(QColor(236, 232, 226), 0.7));
-    p.drawLine(QPointF(0, -r * 0.2), QPointF(0, r * 0.2));
+    p.drawEllipse(QPointF(0, 0), r * 0.2, r * 0.36);
+    p.setPen(QPen(QColor(236, 232, 226), 0.9));
+    p.drawLine(QPointF(0, -r * 0.24), QPointF(0, r * 0.24));
     p.restore();
 }
 
@@ -78,14 +77,14 @@ void Eat(QPainter& p, const Character& c, QSizeF cell, int frame) {
     const double r = fit.r;
     const double turn = c.slot == 1 ? 28 : 12;
     Figure f = Sitting(fit.feet, r, 0.1, turn, frame == 1 ? -22 : -30);
-    const QPointF mouth = f.head.model.At(0, -40).at;
+    const QPointF mouth = f.head.model.SnoutAt(0, -0.8, 0.6).at;
     const double chew = frame == 1 ? 0 : 0.12 * r;
-    f.frontPaws[2] = {mouth + QPointF(-0.28 * r, 0.42 * r + chew), 0.2 * r, 0.17 * r};
-    f.frontPaws[3] = {mouth + QPointF(0.28 * r, 0.42 * r + chew), 0.2 * r, 0.17 * r};
+    f.frontPaws[2] = {mouth + QPointF(-0.26 * r, 0.45 * r + chew), 0.2 * r, 0.17 * r};
+    f.frontPaws[3] = {mouth + QPointF(0.26 * r, 0.45 * r + chew), 0.2 * r, 0.17 * r};
     Head head = f.head;
     f.head.whiskers = false;
     DrawFigure(p, c.coat, f);
-    Seed(p, mouth + QPointF(0, 0.35 * r + chew), r, frame == 1 ? 10 : -10);
+    Seed(p, mouth + QPointF(0, 0.3 * r + chew), r, frame == 1 ? 10 : -10);
     DrawPaws(p, c.coat, {f.frontPaws[2], f.frontPaws[3]});
     DrawWhiskers(p, c.coat, head);
 }
@@ -163,11 +162,11 @@ void StandBack(QPainter& p, const Character& c, QSizeF cell, int frame) {
 void DigSand(QPainter& p, const Character& c, QSizeF cell, int frame) {
     // A sand bath: rolling on its back, paws in the air, first to one side then the other.
     const double w = cell.width(), h = cell.height();
-    const double r = std::min(c.r, (w - 4) / 3.4);
+    const double r = std::min(c.r, (w - 4) / 3.8);
     if (frame == 2) {
         MirrorX(p, w);
     }
-    const QPointF centre(w / 2 + 0.3 * r, h - 1.0 * r - 5);
+    const QPointF centre(w / 2 + 0.45 * r, h - 1.0 * r - 5);
     Figure f(Head(HeadModel(centre + QPointF(-1.2 * r, -0.15 * r), r, -35, 28)));
     f.head.eyes = Eyes::Happy;
     f.body = {{centre, 1.35 * r, 0.95 * r, -12}};
@@ -183,7 +182,7 @@ void DigSand(QPainter& p, const Character& c, QSizeF cell, int frame) {
     p.setBrush(QColor(204, 180, 132));
     for (int i = 0; i < 16; ++i) {
         const double a = rng.Range(0.1, M_PI - 0.1);
-        const double d = rng.Range(1.5, 2.0) * r;
+        const double d = rng.Range(1.45, 1.75) * r;
         const QPointF at = centre + QPointF(std::cos(a) * d, -std::sin(a) * d * 0.8 + 0.6 * r);
         p.drawEllipse(at, 1.1, 1.1);
     }
@@ -196,6 +195,7 @@ void Groom(QPainter& p, const Character& c, QSizeF cell, int frame) {
     const double dip = frame == 2 ? 0.15 * r : 0;
     const double turn = frame == 3 ? -40 : -22;
     Figure f(Head(HeadModel(centre + QPointF(-0.78 * r, 0.08 * r + dip), r, turn, -24 - dip)));
+    f.mergeHead = true;
     f.body = {{centre, 1.35 * r, 1.2 * r}};
     f.spine = {centre + QPointF(-0.3 * r, -1.2 * r), centre + QPointF(1.0 * r, -0.8 * r)};
     f.head.eyes = Eyes::Happy;

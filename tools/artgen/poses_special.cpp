@@ -81,8 +81,9 @@ void Burrow(QPainter& p, const Character& c, QSizeF cell, int frame) {
     f.body[1].c.ry() -= 0.25 * r;
     DrawFigure(p, c.coat, f);
     const double size = frame == 1 ? 0.34 : 0.62;
-    PaintBeddingHeap(p, Mound(QPointF(w * (frame == 1 ? 0.2 : 0.3), ground + 1),
-                              w * (frame == 1 ? 0.17 : 0.27), h * size),
+    PaintBeddingHeap(p,
+                     Mound(QPointF(w * (frame == 1 ? 0.2 : 0.3), ground + 1),
+                           w * (frame == 1 ? 0.17 : 0.27), h * size),
                      seed);
     FlyingShavings(p, QPointF(w * 0.45, h * 0.3), r * 0.7, seed);
 }
@@ -137,7 +138,7 @@ void ComeOut(QPainter& p, const Character& c, QSizeF cell, int frame) {
     const double foot = (c.slot == 1 ? 124.0 : 119.0) - HouseExitAt(c.slot).y();
     const double r = c.r;
     if (frame == 4) {
-        const double rs = std::min(r, (cell.height() - 1.5) / SittingHeight(0.5));
+        const double rs = std::min({r, (cell.height() - 1.5) / SittingHeight(0.5), (x - 1) / 1.3});
         Figure f = Sitting(QPointF(x, cell.height() - 1.5), rs, 0.5, 0, 0);
         DrawFigure(p, c.coat, f);
         return;

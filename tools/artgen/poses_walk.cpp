@@ -5,17 +5,9 @@
 
 namespace artgen {
 
-Character Hamster(int slot) {
-    return slot == 1 ? Character{GreyCoat(), 1, 14.0} : Character{WhiteCoat(), 2, 12.5};
-}
-
-void MirrorX(QPainter& p, double width) {
-    p.translate(width, 0);
-    p.scale(-1, 1);
-}
-
 Figure SideView(QPointF c, double r, double stretch, double stride) {
     Figure f(Head(HeadModel(c + QPointF(-1.5 * r * stretch, -0.3 * r), r, -72, 0)));
+    f.mergeHead = true;
     f.body = {{c, 1.7 * r * stretch, 1.0 * r},
               {c + QPointF(0.8 * r * stretch, 0.02 * r), 1.1 * r, 1.02 * r}};
     f.belly = {{c + QPointF(-0.3 * r, 0.95 * r), 1.7 * r * stretch, 0.42 * r}};
@@ -110,12 +102,14 @@ void WalkDown(QPainter& p, const Character& c, QSizeF cell, int frame) {
     const QPointF headAt(x, h - 1.15 * r - 1.5);
     const double step = (frame == 1 ? 1 : -1) * 0.28 * r;
     Figure f(Head(HeadModel(headAt, r, 0, -24)));
+    // Short whiskers keep clear of the front paws just below them.
+    f.head.whiskerLength = 0.8;
     const QPointF bodyAt(x, headAt.y() - 1.4 * r);
     f.body = {{bodyAt, 1.2 * r, 1.35 * r}};
     f.spine = {bodyAt + QPointF(0, -1.4 * r), bodyAt + QPointF(0, 1.0 * r)};
     // Seen from above only the tips of the paws show beside the head and the body.
-    f.hindPaws = {{QPointF(x - 0.82 * r, headAt.y() + 0.72 * r + step), 0.3 * r, 0.22 * r},
-                  {QPointF(x + 0.82 * r, headAt.y() + 0.72 * r - step), 0.3 * r, 0.22 * r},
+    f.hindPaws = {{QPointF(x - 0.42 * r, headAt.y() + 0.98 * r + step * 0.5), 0.28 * r, 0.2 * r},
+                  {QPointF(x + 0.42 * r, headAt.y() + 0.98 * r - step * 0.5), 0.28 * r, 0.2 * r},
                   {QPointF(x - 1.2 * r, bodyAt.y() - 0.55 * r - step), 0.28 * r, 0.2 * r},
                   {QPointF(x + 1.2 * r, bodyAt.y() - 0.55 * r + step), 0.28 * r, 0.2 * r}};
     DrawFigure(p, c.coat, f);
@@ -123,11 +117,11 @@ void WalkDown(QPainter& p, const Character& c, QSizeF cell, int frame) {
 
 void WalkUp(QPainter& p, const Character& c, QSizeF cell, int frame) {
     const double w = cell.width(), h = cell.height();
-    const double r = std::min({c.r, w / 3.1, h / 4.3});
+    const double r = std::min({c.r, w / 3.1, h / 4.6});
     const double x = w / 2;
     const double step = (frame == 1 ? 1 : -1) * 0.22 * r;
     const QPointF bodyAt(x, h - 1.4 * r - 2.5);
-    Figure f(Head(HeadModel(QPointF(x, bodyAt.y() - 1.65 * r), r, 180, 12)));
+    Figure f(Head(HeadModel(QPointF(x, bodyAt.y() - 1.5 * r), r, 180, 12)));
     f.headBehind = true;
     f.tailInFront = true;
     f.body = {{bodyAt, 1.3 * r, 1.4 * r}};

@@ -237,8 +237,8 @@ QImage WheelCanvas() {
         const double lit = 0.5 + 0.5 * std::sin(a);
         p.setPen(QPen(QColor(90, 92, 104), 2.4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(hub + u * outer, back + u * outer);
-        p.setPen(QPen(rung.darker(static_cast<int>(130 - 30 * lit)), 1.2, Qt::SolidLine,
-                      Qt::RoundCap));
+        p.setPen(
+            QPen(rung.darker(static_cast<int>(130 - 30 * lit)), 1.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(hub + u * outer, back + u * outer);
     }
     // Front rim.

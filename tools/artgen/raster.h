@@ -43,10 +43,6 @@ class Rng {
     std::mt19937 engine_;
 };
 
-}  // namespace artgen
-
-namespace artgen {
-
 // Several cells that share one mask (the union of where they are opaque), laid out in a row
 // followed by the mask: the layout of the bottle, the dish and the wheel.
 QImage CellsWithSharedMask(const std::vector<QImage>& canvases);

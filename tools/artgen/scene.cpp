@@ -92,7 +92,7 @@ SlotPictures LoadSlotPictures(int slot) {
         p.drawImage(0, i * rows[0].height(), rows[static_cast<std::size_t>(i)]);
     }
     p.end();
-    for (const SheetSpec& sheet : SpriteSheets()) {
+    for (const SheetLayout& sheet : SpriteSheets()) {
         pics.sheets.push_back(sheet.frames[slot - 1] > 0 ? SpriteSheet(sheet, slot) : QImage());
     }
     return pics;

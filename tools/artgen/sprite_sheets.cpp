@@ -6,8 +6,8 @@
 
 namespace artgen {
 
-const std::vector<SheetSpec>& SpriteSheets() {
-    static const std::vector<SheetSpec> kSheets = {
+const std::vector<SheetLayout>& SpriteSheets() {
+    static const std::vector<SheetLayout> kSheets = {
         {0, {QSize(46, 64), QSize(42, 52)}, {2, 2}, WalkDown},
         {1, {QSize(44, 60), QSize(37, 56)}, {2, 2}, WalkUp},
         {2, {QSize(83, 40), QSize(71, 39)}, {2, 2}, WalkLeft},
@@ -31,11 +31,11 @@ const std::vector<SheetSpec>& SpriteSheets() {
     return kSheets;
 }
 
-const SheetSpec& Sheet(int number) {
+const SheetLayout& Sheet(int number) {
     return SpriteSheets().at(static_cast<std::size_t>(number));
 }
 
-QImage SpriteCanvas(const SheetSpec& sheet, int slot, int frame) {
+QImage SpriteCanvas(const SheetLayout& sheet, int slot, int frame) {
     const QSize cell = sheet.cell[slot - 1];
     QImage canvas = MakeCanvas(cell.width(), cell.height());
     QPainter p(&canvas);
@@ -44,7 +44,7 @@ QImage SpriteCanvas(const SheetSpec& sheet, int slot, int frame) {
     return canvas;
 }
 
-QImage SpriteSheet(const SheetSpec& sheet, int slot) {
+QImage SpriteSheet(const SheetLayout& sheet, int slot) {
     const QSize cell = sheet.cell[slot - 1];
     const int frames = sheet.frames[slot - 1];
     QImage image(cell.width() * frames, cell.height() * 2, QImage::Format_RGB32);

@@ -11,19 +11,19 @@
 namespace artgen {
 
 // One sprite sheet: its cell and frame count on each slot (a zero cell: not on that slot).
-struct SheetSpec {
+struct SheetLayout {
     int number;
     std::array<QSize, 2> cell;
     std::array<int, 2> frames;
     PoseFn draw;
 };
-const std::vector<SheetSpec>& SpriteSheets();
-const SheetSpec& Sheet(int number);
+const std::vector<SheetLayout>& SpriteSheets();
+const SheetLayout& Sheet(int number);
 
 // Frame `frame` (1-based) of a sheet for a slot, as a transparent canvas.
-QImage SpriteCanvas(const SheetSpec& sheet, int slot, int frame);
+QImage SpriteCanvas(const SheetLayout& sheet, int slot, int frame);
 // The sheet picture: frames in the top row, each frame's mask below it.
-QImage SpriteSheet(const SheetSpec& sheet, int slot);
+QImage SpriteSheet(const SheetLayout& sheet, int slot);
 // The ten desktop frames of a slot, on pure green.
 std::vector<QImage> RoamingFrames(int slot);
 
