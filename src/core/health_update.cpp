@@ -6,28 +6,55 @@
 #include "core/text_forms.h"
 
 namespace pikorino {
+namespace {
+
+void AdvanceSlot(Context& ctx, int slot, double t) {
+    PetState& pet = ctx.state.Pet(slot);
+    const char* s = SectionOf(slot);
+    pet.Lastdate4 = ReadDate(ctx.store, s, keys::kLastdate4, ctx.clock.Now());
+    const double days = RoundHalfEven(t - pet.Lastdate4);
+    pet.Lastdate4 = ctx.clock.Now();
+    if (days >= 1) {
+        pet.val_State = ReadWhole16(ctx.store, s, keys::kValState, 0);
+        if (pet.val_State > 0) {
+            pet.val_Love = CheckedNarrow<std::int32_t>(double(pet.val_Love) - 2);
+        } else {
+            const int x = ctx.random.F(10) + 1;
+            pet.val_State = x <= 3 ? static_cast<std::int16_t>(x) : 0;
+        }
+        // The next day tick needs another half day; without this, every later call would be
+        // a day tick and a sick hamster would lose 2 friendliness every few seconds.
+        StorePut(ctx.store, s, keys::kLastdate4, RegionalDateText(pet.Lastdate4));
+    }
+    StorePut(ctx.store, s, keys::kValState, WholeText(pet.val_State));
+}
+
+// Reads what the day tick of slot would read and changes nothing, so that an unreadable value
+// still fails the load under way.
+void CheckSlot(const Context& ctx, int slot, double t) {
+    const char* s = SectionOf(slot);
+    if (RoundHalfEven(t - ReadDate(ctx.store, s, keys::kLastdate4, t)) >= 1) {
+        ReadWhole16(ctx.store, s, keys::kValState, 0);
+    }
+}
+
+}  // namespace
 
 void UpdateHealth(Context& ctx) {
     const double t = ctx.clock.Now();
     for (int slot : {1, 2}) {
-        PetState& pet = ctx.state.Pet(slot);
-        const char* s = SectionOf(slot);
-        pet.Lastdate4 = ReadDate(ctx.store, s, keys::kLastdate4, ctx.clock.Now());
-        const double days = RoundHalfEven(t - pet.Lastdate4);
-        pet.Lastdate4 = ctx.clock.Now();
-        if (days >= 1) {
-            pet.val_State = ReadWhole16(ctx.store, s, keys::kValState, 0);
-            if (pet.val_State > 0) {
-                pet.val_Love = CheckedNarrow<std::int32_t>(double(pet.val_Love) - 2);
-            } else {
-                const int x = ctx.random.F(10) + 1;
-                pet.val_State = x <= 3 ? static_cast<std::int16_t>(x) : 0;
-            }
-            // The next day tick needs another half day; without this, every later call would be
-            // a day tick and a sick hamster would lose 2 friendliness every few seconds.
-            StorePut(ctx.store, s, keys::kLastdate4, RegionalDateText(pet.Lastdate4));
+        AdvanceSlot(ctx, slot, t);
+    }
+}
+
+void UpdateHealthWhileLoading(Context& ctx, int slot) {
+    const double t = ctx.clock.Now();
+    for (int other : {1, 2}) {
+        if (other > slot && ctx.state.Pet(other).flg_Game) {
+            CheckSlot(ctx, other, t);
+        } else {
+            AdvanceSlot(ctx, other, t);
         }
-        StorePut(ctx.store, s, keys::kValState, WholeText(pet.val_State));
     }
 }
 

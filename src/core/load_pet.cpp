@@ -80,7 +80,7 @@ void ReadAndAdvance(Context& ctx, const Shell& shell, int slot) {
 
     ApplyCatchUp(pet, ctx.state.LoadTime, previousLoad);
 
-    UpdateHealth(ctx);
+    UpdateHealthWhileLoading(ctx, slot);
     StorePut(store, s, keys::kLastdate4, RegionalDateText(pet.Lastdate4));
 }
 

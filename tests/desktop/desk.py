@@ -6,6 +6,7 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -209,3 +210,100 @@ class Recording:
             return 0
         samples = array.array("h", frames)
         return max(abs(s) for s in samples)
+
+
+def outer_geometry(window):
+    """The window with its frame (the outer rectangle): x, y, width, height on the screen."""
+    x, y, width, height = geometry(window)
+    found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)",
+                      xdotool_prop(window, "_NET_FRAME_EXTENTS"))
+    left, right, top, bottom = (int(v) for v in found.groups()) if found else (0, 0, 0, 0)
+    return x - left, y - top, width + left + right, height + top + bottom
+
+
+def pointer():
+    """The pointer's position on the screen."""
+    values = dict(line.split("=", 1) for line in xdotool("getmouselocation", "--shell").split())
+    return int(values["X"]), int(values["Y"])
+
+
+def wait_settings_written(program, timeout=20, quiet=2.0):
+    """Waits until the settings file has been left alone for `quiet` seconds, then rewritten,
+    then left alone again: a burst of writes such as the first samples of the mouse timers of all
+    open house windows. Returns the monotonic time at which the rewrite was seen."""
+    stamp = lambda: (os.stat(program.ini_path).st_ino, os.stat(program.ini_path).st_mtime_ns)
+
+    def settle():
+        start = time.monotonic()
+        last, since = stamp(), time.monotonic()
+        while time.monotonic() - since < quiet:
+            check(time.monotonic() - start < timeout, "the settings file never stops changing")
+            time.sleep(0.1)
+            if stamp() != last:
+                last, since = stamp(), time.monotonic()
+
+    settle()
+    before = stamp()
+    wait_for(lambda: stamp() != before, timeout, "the program to write its settings file")
+    seen = time.monotonic()
+    settle()
+    return seen
+
+
+def carried_hamster(name, vigour=0, love=50):
+    """Carrying-case fields of a kept hamster with every date now; a vigour of 40000 or more lets
+    it out onto the desktop at once."""
+    now = "#" + time.strftime("%Y-%m-%d %H:%M:%S") + "#"
+    return ["#TRUE#", f'"{name}"', str(vigour), "100", "3"] + [now] * 5 + ["#TRUE#"] * 3 + [
+        str(love)]
+
+
+def write_carrying_case(folder, slot1=None, slot2=None):
+    """The carrying-case file as the old computer writes it: two lines of fields, CP932, CRLF;
+    a slot given as None is free."""
+    empty = ["#FALSE#", '""', "0", "0", "0"] + ["#00:00:00#"] * 5 + ["#FALSE#"] * 3 + ["0"]
+    lines = [",".join(fields or empty) for fields in (slot1, slot2)]
+    with open(os.path.join(folder, "キャリングケース"), "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines).encode("cp932"))
+
+
+def screen_size():
+    """Width and height of the X screen in pixels."""
+    info = subprocess.run(["xdpyinfo"], capture_output=True, text=True).stdout
+    return tuple(int(v) for v in re.search(r"dimensions:\s+(\d+)x(\d+)", info).groups())
+
+
+def require_screen(spec):
+    """Runs the calling test in a session of its own with a screen of spec ("WxHxD") unless the
+    current screen is at least that large; the current session waits for it."""
+    width, height = (int(v) for v in spec.split("x")[:2])
+    current = screen_size()
+    if current[0] >= width and current[1] >= height:
+        return
+    check(os.environ.get("DESKTOP_SCREEN") != spec, f"the X server did not give a {spec} screen")
+    session = os.path.join(os.path.dirname(os.path.abspath(__file__)), "session.sh")
+    os.execve(session, [session, sys.executable, os.path.abspath(sys.argv[0])],
+              dict(os.environ, DESKTOP_SCREEN=spec))
+
+
+def message_box(timeout=15):
+    """The one message box titled like the program (the splash shares its title, not its size)."""
+    boxes = lambda: [w for w in windows(r"^ピコリノ2$") if geometry(w)[2:] != (475, 141)]
+    found = wait_for(boxes, timeout, "a message box titled ピコリノ2")
+    check(len(found) == 1, f"one message box at a time, found {len(found)}")
+    return found[0]
+
+
+def press_return(window, timeout=10):
+    """Answers a dialog by its default button without moving the pointer, and waits until it is
+    gone."""
+    xdotool("windowactivate", "--sync", window)
+    key("Return")
+    wait_for(lambda: window not in xdotool("search", "--onlyvisible", "--name", ".").split(),
+             timeout, "the dialog to close")
+
+
+def wait_active(window, timeout=5):
+    """Waits until the window manager has placed the window and given it the focus."""
+    wait_for(lambda: xdotool("getactivewindow") == window, timeout, f"window {window} to be active")
+    return window

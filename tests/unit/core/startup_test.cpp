@@ -56,6 +56,23 @@ TEST(StartPets, BothSlotsAfterMoreThanHalfADayGetOneDayTickEach) {
     EXPECT_EQ(w.shell.events, (std::vector<std::string>{"open 1", "open 2"}));
 }
 
+TEST(StartPets, BothSickHamstersPayTheirDayTickOutOfTheirLoadedFriendliness) {
+    TestWorld w;
+    for (int slot : {1, 2}) {
+        w.store.Put(SectionOf(slot), keys::kFlgGame, "True");
+        w.store.Put(SectionOf(slot), keys::kValLove, "20");
+        w.store.Put(SectionOf(slot), keys::kValState, "2");
+        w.store.Put(SectionOf(slot), keys::kLastdate4, RegionalDateText(w.clock.now - 1));
+    }
+
+    ASSERT_TRUE(StartPets(w.ctx, w.shell));
+
+    for (int slot : {1, 2}) {
+        EXPECT_EQ(w.store.Get(SectionOf(slot), keys::kValLove), "18") << "slot " << slot;
+        EXPECT_EQ(w.store.Get(SectionOf(slot), keys::kValState), "2") << "slot " << slot;
+    }
+}
+
 TEST(StartPets, AfterSlotOneRunsAwayItGoesOnWithSlotTwo) {
     TestWorld w;
     for (int slot : {1, 2}) {

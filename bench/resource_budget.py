@@ -1,0 +1,141 @@
+"""The inner part of bench/resource-budget: runs inside the X session session.sh provides."""
+
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUILD = os.environ.get("PIKORINO_BUILD", os.path.join(ROOT, "build"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "desktop"))
+import desk  # noqa: E402
+
+TICK = os.sysconf("SC_CLK_TCK")
+INI = """[setting]
+flg_Game=True
+ham_Name=Hamu
+Wleft=1500
+Wtop=1500
+[setting2]
+flg_Game=True
+ham_Name=Kun
+Wleft=9000
+Wtop=1500
+"""
+
+
+def xserver_pid():
+    display = os.environ["DISPLAY"]
+    out = subprocess.run(["pgrep", "-f", f"Xvfb {display}"], capture_output=True, text=True)
+    return int(out.stdout.split()[0])
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICK
+
+
+def status(pid):
+    values = {}
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            key, _, value = line.partition(":")
+            values[key] = value.split()[0] if value.split() else ""
+    return values
+
+
+def measure(pid, seconds, during=None):
+    """CPU % of one core for the process and the X server, RSS (MB) and switches per second."""
+    xpid = xserver_pid()
+    rss = []
+    start = time.monotonic()
+    cpu0, xcpu0 = cpu_seconds(pid), cpu_seconds(xpid)
+    s0 = status(pid)
+    switches0 = int(s0["voluntary_ctxt_switches"]) + int(s0["nonvoluntary_ctxt_switches"])
+    while time.monotonic() - start < seconds:
+        time.sleep(1)
+        rss.append(int(status(pid)["VmRSS"]) / 1024)
+        if during:
+            during(time.monotonic() - start)
+    elapsed = time.monotonic() - start
+    s1 = status(pid)
+    switches1 = int(s1["voluntary_ctxt_switches"]) + int(s1["nonvoluntary_ctxt_switches"])
+    return {
+        "cpu": 100 * (cpu_seconds(pid) - cpu0) / elapsed,
+        "xcpu": 100 * (cpu_seconds(xpid) - xcpu0) / elapsed,
+        "rss_median": statistics.median(rss),
+        "rss_peak": max(rss),
+        "switches": (switches1 - switches0) / elapsed,
+    }
+
+
+def fill_vigour(house, seconds):
+    """Pointer travel between far corners across mouse-timer ticks fills the vigour meter."""
+    width, height = (int(v) for v in os.environ["DESKTOP_SCREEN"].split("x")[:2])
+    corners = [(0, 0), (width - 1, height - 1)]
+    end = time.monotonic() + seconds
+    i = 0
+    while time.monotonic() < end:
+        desk.xdotool("mousemove", str(corners[i % 2][0]), str(corners[i % 2][1]))
+        i += 1
+        time.sleep(1)
+
+
+def report(name, figures):
+    print(
+        f"{name:<26} cpu {figures['cpu']:6.2f} %  X server {figures['xcpu']:6.2f} %  "
+        f"rss median {figures['rss_median']:6.1f} MB  peak {figures['rss_peak']:6.1f} MB  "
+        f"switches {figures['switches']:7.1f}/s"
+    )
+
+
+def main():
+    seconds = int(sys.argv[1]) if len(sys.argv) > 1 else 120
+    results = {}
+    with desk.Program() as program:
+        program.write_ini(INI)
+        program.start()
+        house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20)
+        desk.wait_window(r"^ピコリノ2 - Kunの家$", timeout=20)
+        # Both windows share the samples, so each gets about half the travel: a minute of it
+        # fills slot 1's meter on a 6000-pixel screen.
+        fill_vigour(house, 65)
+        desk.click(house, 296 + 28, 120 + 20)  # 外で遊ばせる
+        roaming = desk.wait_for(lambda: desk.windows(r"^ピコリノ2$"), 10, "the roaming window")
+        pid = program.process.pid
+        time.sleep(2)
+
+        brought_back = []
+
+        def bring_back(t):
+            if t >= seconds / 2 and not brought_back:
+                desk.click(house, 296 + 28, 120 + 20)  # ゲージに戻す
+                brought_back.append(t)
+
+        results["program"] = measure(pid, seconds, bring_back)
+        for window in desk.windows(r"^ピコリノ2 - "):
+            desk.xdotool("windowminimize", window)
+        time.sleep(2)
+        results["program, minimised"] = measure(pid, seconds / 2)
+        del roaming
+
+    reference = subprocess.Popen([os.path.join(BUILD, "bench", "reference", "bench_reference")],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        desk.wait_window(r"^reference cage$", timeout=20)
+        time.sleep(2)
+        results["reference"] = measure(reference.pid, seconds)
+    finally:
+        reference.kill()
+        reference.wait()
+
+    for name, figures in results.items():
+        report(name, figures)
+    p, r = results["program"], results["reference"]
+    print(f"ratios program / reference: cpu {p['cpu'] / r['cpu']:.2f}, "
+          f"rss {p['rss_median'] / r['rss_median']:.2f}, X server {p['xcpu'] / r['xcpu']:.2f}")
+
+
+main()

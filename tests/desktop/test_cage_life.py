@@ -1,0 +1,44 @@
+"""The cage lives on its own: a few seconds after the house window opens, the hamster stands
+elsewhere or in another pose."""
+
+import os
+
+import desk
+
+# The cage picture inside pic_main's 2-pixel border, in client pixels.
+CAGE = (2, 2, 290, 217)
+
+INI = """[setting]
+flg_Game=True
+ham_Name=Hamu
+val_Love=60
+cnt_Move=1000
+cnt_Click=100
+flg_Food=True
+flg_Water=True
+flg_Toilet=True
+"""
+
+
+def cage(house, path):
+    x0, y0, width, height = CAGE
+    return [row[x0:x0 + width] for row in desk.client_image(house, path)[y0:y0 + height]]
+
+
+with desk.Program() as program:
+    program.write_ini(INI)
+    program.start()
+    house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=15)
+    # Away from the window, so that no pointer shape or hover reaches the screenshots.
+    desk.xdotool("mousemove", "0", "0")
+    first = cage(house, os.path.join(program.root, "first.png"))
+    desk.time.sleep(3)
+
+    def changed_cage():
+        image = cage(house, os.path.join(program.root, "later.png"))
+        return image if image != first else None
+
+    later = desk.wait_for(changed_cage, timeout=20, what="the cage picture to change")
+    changed = sum(a != b for row_a, row_b in zip(first, later) for a, b in zip(row_a, row_b))
+    desk.check(changed > 50, f"the hamster moved or changed pose ({changed} pixels differ)")
+print("ok")
