@@ -1,9 +1,17 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <cstdio>
+#include <filesystem>
 
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/desktop_shell.h"
+#include "core/program_folders.h"
 #include "core/qt_look.h"
 #include "core/qt_settings_store.h"
 #include "core/qt_sound_player.h"
@@ -12,33 +20,84 @@
 
 namespace {
 
-// Wayland lets no window place itself or stay on top: run through XWayland unless the user
-// chose a platform.
-void PreferX11() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        (qgetenv("XDG_SESSION_TYPE") == "wayland" ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+// Wayland lets no window place itself or stay on top, so X11 it is (XWayland there) unless the
+// user chose another platform. Offscreen stands behind X11 only because Qt aborts when no
+// platform starts: landing there means there is no display to tell the user about.
+bool AskForX11() {
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    if (!chosen.isEmpty() && chosen != "xcb") {
+        return false;
     }
+    qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
+    // The failed X11 attempt would add lines of its own to ours.
+    QLoggingCategory::setFilterRules("qt.qpa.xcb=false\nqt.qpa.plugin=false");
+    return true;
+}
+
+void TellNoDisplay() {
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        std::fputs(
+            "pikorino: no X display (DISPLAY is not set); start Pikorino from an X11 or "
+            "Wayland desktop session\n",
+            stderr);
+    } else {
+        std::fprintf(stderr,
+                     "pikorino: cannot open the X display \"%s\"; start Pikorino from an X11 or "
+                     "Wayland desktop session\n",
+                     display.constData());
+    }
+}
+
+std::filesystem::path PathOf(const QString& folder) {
+    return folder.toStdString();
+}
+
+bool IsFolder(const std::filesystem::path& folder) {
+    return QFileInfo(QString::fromStdString(folder.string())).isDir();
+}
+
+// access(2) rather than the mode bits: it also knows read-only mounts, which stop root too.
+bool CanWrite(const std::filesystem::path& folder) {
+    return access(folder.c_str(), W_OK) == 0;
+}
+
+std::filesystem::path CaseFolder(const std::filesystem::path& programFolder) {
+    const QString userData =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Pikorino";
+    const std::filesystem::path folder =
+        pikorino::ChooseCaseFolder(programFolder, PathOf(userData), CanWrite);
+    if (folder != programFolder) {
+        QDir().mkpath(userData);
+    }
+    return folder;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     using namespace pikorino;
-    PreferX11();
+    const bool askedForX11 = AskForX11();
     QApplication app(argc, argv);
+    if (askedForX11) {
+        QLoggingCategory::setFilterRules(QString());
+        if (QGuiApplication::platformName() != "xcb") {
+            TellNoDisplay();
+            return 1;
+        }
+    }
     QApplication::setApplicationName("Pikorino");
     QApplication::setFont(GothicFont(9, false));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    const std::filesystem::path programFolder = PathOf(QCoreApplication::applicationDirPath());
     SystemClock clock;
     StdRandom random;
     QtSettingsStore store;
-    QtSoundPlayer sound(QDir(QCoreApplication::applicationDirPath() + "/sound"));
+    QtSoundPlayer sound(QDir(QString::fromStdString(FindSoundFolder(programFolder, IsFolder))));
     ProgramState state;
     Context ctx{state, clock, random, store, sound};
-    DesktopShell shell(ctx, store, QCoreApplication::applicationDirPath().toStdString());
+    DesktopShell shell(ctx, store, CaseFolder(programFolder));
     TerminationWatch termination([&shell] { shell.SaveAndEnd(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [&shell] { shell.SaveNow(); });
     shell.Start();

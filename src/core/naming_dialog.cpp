@@ -43,7 +43,7 @@ NamingDialog::NamingDialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
         frame->setGeometry(8 + i * 208, 46, 201, 198);
 
         auto* picture = new QLabel(frame);
-        picture->setPixmap(LoadPicture(kSlots[i].picture, kSlots[i].pictureSize));
+        picture->setPixmap(LoadSharpPicture(kSlots[i].picture, kSlots[i].pictureSize));
         picture->setAlignment(Qt::AlignCenter);
         picture->setGeometry(4, 2, 193, 137);
         QLabel* character = PlainLabel(kSlots[i].character, frame);
@@ -53,13 +53,14 @@ NamingDialog::NamingDialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
         prompt->setGeometry(8, 157, 185, 16);
         Text1[i] = new QLineEdit(frame);
         Text1[i]->setGeometry(8, 174, 185, 20);
-        connect(Text1[i], &QLineEdit::textChanged, this, &NamingDialog::UpdateOk);
 
         const PetState& pet = ctx.state.Pet(i + 1);
         if (pet.flg_Game) {
             frame->setEnabled(false);
             Text1[i]->setText(QString::fromStdString(pet.ham_Name));
         }
+        // Only after the kept name is in: the other box and OK do not exist yet.
+        connect(Text1[i], &QLineEdit::textChanged, this, &NamingDialog::UpdateOk);
     }
 
     okButton = new QPushButton("OK", this);

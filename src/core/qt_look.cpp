@@ -1,13 +1,25 @@
 #include "core/qt_look.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 namespace pikorino {
 
 QFont GothicFont(double pointSize, bool bold) {
+    static const QStringList families = [] {
+        QStringList gothics{"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "Droid Sans Fallback"};
+        // Without any of these, a Japanese font of the system's still draws the Latin letters
+        // and digits of a caption in the same face as its kana and kanji.
+        const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+        if (!japanese.isEmpty()) {
+            gothics.append(japanese.first());
+        }
+        return gothics;
+    }();
     QFont font;
-    font.setFamilies({"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "Droid Sans Fallback"});
+    font.setFamilies(families);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
@@ -20,6 +32,15 @@ QPixmap LoadPicture(const QString& resource, QSize size) {
         picture.fill(Qt::white);
     }
     return picture;
+}
+
+QPixmap LoadSharpPicture(const QString& resource, QSize size) {
+    const QPixmap picture = LoadPicture(resource, size);
+    const int scale = std::max(1, qRound(qGuiApp->devicePixelRatio()));
+    QPixmap sharp =
+        picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    sharp.setDevicePixelRatio(scale);
+    return sharp;
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -13,6 +13,9 @@ QFont GothicFont(double pointSize, bool bold = true);
 // A compiled-in picture; a blank one of the given size while a picture is missing.
 QPixmap LoadPicture(const QString& resource, QSize size);
 
+// The same, enlarged in whole pixels for a scaled screen: Qt would blur the pixel art up itself.
+QPixmap LoadSharpPicture(const QString& resource, QSize size);
+
 // Places a window whose size is set at the centre of the primary screen.
 void CentreOnScreen(QWidget* window);
 

@@ -25,7 +25,7 @@ SplashWindow::SplashWindow(std::function<void()> tick) : tick_(std::move(tick)) 
     };
     for (const auto& p : pictures) {
         auto* label = new QLabel(this);
-        label->setPixmap(LoadPicture(p.resource, p.rect.size()));
+        label->setPixmap(LoadSharpPicture(p.resource, p.rect.size()));
         label->setGeometry(p.rect);
     }
     const struct {

@@ -29,7 +29,7 @@ HealthDialog::HealthDialog(Context& ctx, std::function<void(int, int)> setTopmos
     photo->setGeometry(RectFromTwips(120, 120, 1560, 1560));
     const QString name =
         QString(slot == 1 ? ":/health/grey%1.png" : ":/health/white%1.png").arg(look.photo);
-    photo->setPixmap(LoadPicture(name, {100, 100}));
+    photo->setPixmap(LoadSharpPicture(name, {100, 100}));
 
     lbl_msg = PlainLabel(QString::fromStdString(look.sentence), this);
     lbl_msg->setGeometry(RectFromTwips(1800, 120, 3135, 375));
@@ -48,7 +48,7 @@ HealthDialog::HealthDialog(Context& ctx, std::function<void(int, int)> setTopmos
     for (int i = 0; i < 3; ++i) {
         auto* button = new QToolButton(this);
         button->setText(buttons[i].caption);
-        button->setIcon(QIcon(LoadPicture(buttons[i].icon, {60, 60})));
+        button->setIcon(QIcon(LoadSharpPicture(buttons[i].icon, {60, 60})));
         button->setIconSize({60, 60});
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setToolTip(buttons[i].tip);

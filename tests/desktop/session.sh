@@ -15,19 +15,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number: no lock file and no socket.
-display=""
-for n in $(seq 90 190); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "no free X display" >&2; exit 1; }
-
-Xvfb "$display" -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and reports it once it is ready, so sessions that
+# start at the same moment never share one.
+display_file=$(mktemp)
+Xvfb -displayfd 1 -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp \
+    >"$display_file" 2>/dev/null &
 started+=($!)
-export DISPLAY="$display"
+for _ in $(seq 100); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+done
+number=$(head -n 1 "$display_file")
+rm -f "$display_file"
+[ -n "$number" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$number"
 for _ in $(seq 100); do
     xdpyinfo >/dev/null 2>&1 && break
     sleep 0.1
