@@ -1,11 +1,17 @@
 #include "roam/roam_window.h"
 
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "core/qt_twips.h"
 
@@ -21,6 +27,42 @@ TwipsSize ScreenTwips() {
 
 QPoint PixelsOf(TwipsPoint p) {
     return {p.x / kTwipsPerPixel, p.y / kTwipsPerPixel};
+}
+
+// A pet is no task: no taskbar or pager entry, and it stays with the user on every virtual
+// desktop. Qt has no call for these hints, and window managers read them when the window is
+// mapped, so they go on the native window before it is first shown.
+void MarkAsDesktopPet(WId window) {
+    // Other platforms, the offscreen one included, may answer for X11 without an xcb window.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != "xcb" || x11 == nullptr ||
+        x11->connection() == nullptr) {
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    const char* names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
+                           "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY", "_NET_WM_DESKTOP"};
+    constexpr int kCount = sizeof names / sizeof names[0];
+    xcb_intern_atom_cookie_t cookies[kCount];
+    for (int i = 0; i < kCount; ++i) {
+        cookies[i] = xcb_intern_atom(connection, 0, std::strlen(names[i]), names[i]);
+    }
+    xcb_atom_t atoms[kCount] = {};
+    for (int i = 0; i < kCount; ++i) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    if (std::find(std::begin(atoms), std::end(atoms), XCB_ATOM_NONE) != std::end(atoms)) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window);
+    // Qt merges its own states into what the window already holds when it maps it.
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, atoms[0], XCB_ATOM_ATOM, 32, 3,
+                        &atoms[1]);
+    const std::uint32_t allDesktops = 0xFFFFFFFF;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[4], XCB_ATOM_CARDINAL, 32, 1,
+                        &allDesktops);
 }
 
 }  // namespace
@@ -47,17 +89,14 @@ RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<voi
 
     ctx_.random.Reseed(ctx_.clock.Now());
     Show(RoamCreationFrame(ScreenTwips()));
+    MarkAsDesktopPet(winId());
     show();
 
     Timer1.setInterval(kRoamFirstInterval);
-    connect(&Timer1, &QTimer::timeout, this, &RoamWindow::WalkTick);
+    connect(&Timer1, &QTimer::timeout, this, &RoamWindow::Timer1_Tick);
     Timer1.start();
     Timer2.setInterval(kRoamReturnInterval);
-    connect(&Timer2, &QTimer::timeout, this, [this] {
-        if (RoamWalk::Timer2_Tick(ctx_.random)) {
-            comeHome_();
-        }
-    });
+    connect(&Timer2, &QTimer::timeout, this, &RoamWindow::Timer2_Tick);
     Timer2.start();
 }
 
@@ -73,13 +112,19 @@ TwipsPoint RoamWindow::Corner() {
     return position_;
 }
 
-void RoamWindow::WalkTick() {
+void RoamWindow::Timer1_Tick() {
     const RoamTick tick = walk_.Timer1_Tick(ctx_.random, Corner(), ScreenTwips());
     if (tick.interval) {
         Timer1.setInterval(*tick.interval);
     }
     if (tick.show) {
         Show(*tick.show);
+    }
+}
+
+void RoamWindow::Timer2_Tick() {
+    if (RoamWalk::Timer2_Tick(ctx_.random)) {
+        comeHome_();
     }
 }
 

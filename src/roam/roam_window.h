@@ -25,6 +25,11 @@ class RoamWindow final : public QWidget {
     RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<void()> comeHome);
     ~RoamWindow() override;
 
+    QTimer Timer1;  // walking
+    QTimer Timer2;  // going home by chance
+    void Timer1_Tick();
+    void Timer2_Tick();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -36,7 +41,6 @@ class RoamWindow final : public QWidget {
     // Gives the window the outline of the frame in Picture1.
     void SetForm();
     void DeleteRegion();
-    void WalkTick();
     TwipsPoint Corner();
 
     Context& ctx_;
@@ -49,8 +53,6 @@ class RoamWindow final : public QWidget {
     std::vector<MaskRun> runs_;
     std::vector<OutlineRect> rects_;
     std::vector<QRect> qtRects_;
-    QTimer Timer1;
-    QTimer Timer2;
     // Where the left button went down, while the window is carried by hand.
     std::optional<QPoint> dragOffset_;
 };

@@ -303,7 +303,24 @@ def press_return(window, timeout=10):
              timeout, "the dialog to close")
 
 
-def wait_active(window, timeout=5):
-    """Waits until the window manager has placed the window and given it the focus."""
-    wait_for(lambda: xdotool("getactivewindow") == window, timeout, f"window {window} to be active")
+def wait_active(window, timeout=5, ask=False):
+    """Waits until the window manager has placed the window and given it the focus; with ask, asks
+    for that again and again (a request that comes while the window manager is still taking the
+    window on can go unheard)."""
+    active = lambda: xdotool("getactivewindow")
+    deadline = time.monotonic() + timeout
+    while active() != window:
+        if time.monotonic() > deadline:
+            other = active()
+            fail(f"window {window} did not become active; {other or 'none'} is "
+                 f"({xdotool('getwindowname', other) if other else ''})")
+        if ask:
+            xdotool("windowactivate", window)
+        time.sleep(0.2)
     return window
+
+
+def activate(window, timeout=5):
+    """Gives the window the focus as a user would, so that the window manager's own focusing of a
+    new window cannot come later and stack a dialog that it opens below it."""
+    return wait_active(window, timeout, ask=True)

@@ -18,7 +18,7 @@ trap cleanup EXIT
 # Xvfb picks a free display number itself and reports it once it is ready, so sessions that
 # start at the same moment never share one.
 display_file=$(mktemp)
-Xvfb -displayfd 1 -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp \
+Xvfb -displayfd 1 -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
     >"$display_file" 2>/dev/null &
 started+=($!)
 for _ in $(seq 100); do

@@ -1,0 +1,260 @@
+"""A hamster let out onto the desktop: the vigour meter is earned with cursor travel; the roaming
+window is shaped exactly like the frame it shows, stays on top on every desktop, has no taskbar
+entry and takes no focus; a click on the background of the frame reaches the window below and
+costs nothing, carrying the hamster costs 2 friendliness, other buttons do nothing, and bringing
+it back lets the cage go on."""
+
+import contextlib
+import os
+import signal
+import subprocess
+import time
+
+import desk
+
+# Two mouse-timer samples between far corners of this screen fill the vigour meter.
+desk.require_screen("20000x1200x24")
+WIDTH, HEIGHT = desk.screen_size()
+
+PLAY_BUTTON = (296 + 28, 120 + 20)
+EXIT_BUTTON = (296 + 28, 280 + 16)
+# A free floor cell far from the house door: a hamster sent to rest is still on its way when it
+# is let out.
+CAGE_FAR_LEFT = (2 + 48, 2 + 104)
+CAGE = (2, 2, 290, 217)
+VIGOUR_BAR_END = (80 + 199, 268)
+PINK, GREEN = (255, 15, 123), (0, 255, 0)
+FULL_VIGOUR = 20000
+ROAM_SIZE = (91, 65)
+CARRY = (-600, 300)
+LOVE = 40
+
+# No needs and no exercise desire: no decision of the cage changes friendliness at once, and
+# a friendly hamster plays for nothing, so only the roaming window changes it.
+INI = f"""[setting]
+flg_Game=True
+ham_Name=Hamu
+val_Love={LOVE}
+cnt_Move=0
+cnt_Click=0
+flg_Food=True
+flg_Water=True
+flg_Toilet=True
+Wpos=0
+Wleft=1500
+Wtop=1500
+"""
+
+
+def pixels(path):
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
+                          text=True, check=True).stdout
+    width, height = (int(v) for v in size.split())
+    data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True,
+                          check=True).stdout
+    return [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)]
+            for y in range(height)]
+
+
+FRAMES = [pixels(os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                              f"../../assets/roam/slot1/walk{k}.png")) for k in range(10)]
+ANIMALS = [{(x, y) for y, row in enumerate(f) for x, c in enumerate(row) if c != GREEN}
+           for f in FRAMES]
+
+
+@contextlib.contextmanager
+def frozen(program):
+    """Holds the program still: the hamster neither walks nor changes its frame, and what the
+    X server shows and where it sends a click stay as they are."""
+    program.process.send_signal(signal.SIGSTOP)
+    try:
+        yield
+    finally:
+        program.process.send_signal(signal.SIGCONT)
+
+
+@contextlib.contextmanager
+def still(program, roam):
+    """Freezes the program at a moment when the window shows a frame with exactly its outline:
+    the frame's animal pixels and, everywhere else, the window below. Yields the window's
+    position and the frame. A moment between a new outline and its picture can be caught, so a
+    few tries are allowed."""
+    for _ in range(5):
+        with frozen(program):
+            grab = desk.client_image(roam, os.path.join(program.root, "roam.png"))
+            x, y = desk.geometry(roam)[:2]
+            below = grab[ROAM_SIZE[1] - 1][ROAM_SIZE[0] - 1]  # outside every frame
+            for k, frame in enumerate(FRAMES):
+                if all(grab[j][i] == (frame[j][i] if (i, j) in ANIMALS[k] else below)
+                       for j in range(ROAM_SIZE[1]) for i in range(ROAM_SIZE[0])):
+                    yield (x, y), k
+                    return
+        time.sleep(0.3)
+    desk.fail("the roaming window is shaped exactly like the frame it shows")
+
+
+def deepest(points):
+    """The point of the set farthest from its edge (a breadth-first search from outside)."""
+    depth = {}
+    frontier = [(x, y) for x in range(-1, ROAM_SIZE[0] + 1) for y in range(-1, ROAM_SIZE[1] + 1)
+                if (x, y) not in points]
+    level = 0
+    while frontier:
+        level += 1
+        frontier = list({(x + dx, y + dy) for x, y in frontier for dx in (-1, 0, 1)
+                         for dy in (-1, 0, 1) if (x + dx, y + dy) in points
+                         and (x + dx, y + dy) not in depth})
+        depth.update((p, level) for p in frontier)
+    return max(sorted(depth), key=depth.get)
+
+
+def gap(animal):
+    """The middle of the widest background gap between two parts of the animal in one row."""
+    best = None
+    for y in range(ROAM_SIZE[1]):
+        xs = sorted(x for x, yy in animal if yy == y)
+        for left, right in zip(xs, xs[1:]):
+            if right - left > 1 and (best is None or right - left > best[0]):
+                best = (right - left, ((left + right) // 2, y))
+    return best[1]
+
+
+GRIPS = [deepest(animal) for animal in ANIMALS]
+GAPS = [gap(animal) for animal in ANIMALS]
+
+
+def press(program, roam, button, points):
+    """Presses the button on the point of the frame shown, the program frozen so that the
+    hamster cannot step away; returns where the window stood and the screen point pressed."""
+    with still(program, roam) as ((x, y), k):
+        px, py = points[k]
+        desk.xdotool("mousemove", str(x + px), str(y + py))
+        desk.xdotool("mousedown", str(button))
+    return (x, y), (x + px, y + py)
+
+
+def vigour(program):
+    # The mouse timer stores exercise desire + vigour, and the desire is 0 here.
+    return int(program.ini().get("setting", {}).get("cnt_Move", "0"))
+
+
+def wait_mouse_tick(program, timeout=15):
+    """Waits for the next mouse-timer sample; returns when it was seen and the vigour."""
+    before = vigour(program)
+    desk.wait_for(lambda: vigour(program) != before, timeout, "a mouse-timer sample")
+    return time.monotonic(), vigour(program)
+
+
+def earn_full_vigour(program, house):
+    """Plays with the hamster while the cursor travels between far corners, and stops playing
+    just before the sample that fills the meter: the button then offers the outing at once, and
+    the cage has no time to send the hamster into its house."""
+    desk.click(house, *PLAY_BUTTON)  # 遊ぶ
+    desk.xdotool("mousemove", "--window", house, *map(str, CAGE_FAR_LEFT))
+    corners = [(WIDTH - 1, HEIGHT - 1), (0, 0)]
+    desk.xdotool("mousemove", *map(str, corners[0]))
+    seen, gained = wait_mouse_tick(program)
+    per_sample = (WIDTH - 1 + HEIGHT - 1) // 2
+    turn = 1
+    while gained + per_sample < FULL_VIGOUR:
+        desk.xdotool("mousemove", *map(str, corners[turn % 2]))
+        seen, gained = wait_mouse_tick(program)
+        turn += 1
+    time.sleep(max(0.0, seen + 10 - 2.5 - time.monotonic()))
+    desk.click(house, *PLAY_BUTTON)  # やめる
+    desk.xdotool("mousemove", *map(str, corners[turn % 2]))
+    _, gained = wait_mouse_tick(program)
+    desk.check(gained >= FULL_VIGOUR, f"vigour {gained} after the last sample")
+
+
+def cage(program, house):
+    image = desk.client_image(house, os.path.join(program.root, "house.png"))
+    x, y, w, h = CAGE
+    return [row[x:x + w] for row in image[y:y + h]]
+
+
+check_wm = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
+                          text=True).stdout
+desk.check("window id" in check_wm, "a window manager runs on the test display")
+
+with desk.Program() as program:
+    program.write_ini(INI)
+    program.start()
+    house = desk.wait_window(r"^ピコリノ2 - Hamuの家$")
+    earn_full_vigour(program, house)
+    # The sample is stored before the meter is drawn.
+    meter = lambda: desk.client_image(house, os.path.join(program.root, "meter.png"))
+    desk.wait_for(lambda: meter()[VIGOUR_BAR_END[1]][VIGOUR_BAR_END[0]] == PINK, 5,
+                  "a full vigour meter")
+
+    desk.click(house, *PLAY_BUTTON)  # 外で遊ばせる
+    roam = desk.wait_window(r"^ピコリノ2$", timeout=5)
+    x, y, width, height = desk.geometry(roam)
+    desk.check((width, height) == ROAM_SIZE, f"the roaming window is {width} x {height}")
+    # It starts at the centre; its first steps may already have taken it a little way.
+    desk.check(abs(x - WIDTH // 2) <= 64 and abs(y - HEIGHT // 2) <= 64,
+               f"the roaming window starts at the centre of the screen, not at {x}, {y}")
+    frame = desk.xdotool_prop(roam, "_NET_FRAME_EXTENTS")
+    desk.check("= 0, 0, 0, 0" in frame, f"the roaming window has no frame: {frame}")
+    state = desk.window_state(roam)
+    for hint in ("_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"):
+        desk.check(hint in state, f"the roaming window has {hint}: {state}")
+    desk.check(desk.xdotool("getactivewindow") == house, "the house window keeps the focus")
+    with still(program, roam):
+        pass  # shaped exactly like the frame it shows
+
+    # Carried with the left button; it may walk a step or two on the way.
+    (x, y), grip = press(program, roam, 1, GRIPS)
+    time.sleep(0.5)
+    for step in range(1, 5):
+        desk.xdotool("mousemove", str(grip[0] + CARRY[0] * step // 4),
+                     str(grip[1] + CARRY[1] * step // 4))
+        time.sleep(0.1)
+    desk.xdotool("mouseup", "1")
+    time.sleep(0.5)
+    moved = desk.geometry(roam)[:2]
+    desk.check(abs(moved[0] - x - CARRY[0]) <= 40 and abs(moved[1] - y - CARRY[1]) <= 40,
+               f"the hamster is carried from {x}, {y} by {CARRY}, not to {moved}")
+    desk.check(desk.xdotool("getactivewindow") == house, "carrying it takes no focus")
+
+    # Other buttons do nothing.
+    for button in (2, 3):
+        press(program, roam, button, GRIPS)
+        desk.xdotool("mouseup", str(button))
+        time.sleep(0.3)
+
+    # A click on the background between two parts of the animal reaches the window below.
+    x, y = desk.geometry(roam)[:2]
+    below = subprocess.Popen(["stdbuf", "-oL", "xev", "-geometry", f"400x300+{x - 150}+{y - 100}",
+                              "-event", "button"], stdout=subprocess.PIPE, text=True)
+    try:
+        desk.wait_window("^Event Tester$")
+        clicked = press(program, roam, 1, GAPS)[1]
+        desk.xdotool("mouseup", "1")
+        time.sleep(0.5)
+    finally:
+        below.terminate()
+    events = below.communicate()[0]
+    desk.check(f"root:({clicked[0]},{clicked[1]})" in events,
+               f"the click at {clicked} reaches the window below: {events!r}")
+
+    desk.wait_for(lambda: desk.geometry(roam)[:2] != moved, 20, "the hamster to walk on")
+
+    # The hamster is on every virtual desktop, and the house window stays on its own.
+    desk.xdotool("set_desktop", "1")
+    desk.wait_for(lambda: not desk.windows(r"^ピコリノ2 - Hamuの家$"), 5, "desktop 2")
+    desk.check(desk.windows(r"^ピコリノ2$") == [roam], "the hamster is on desktop 2 as well")
+    desk.xdotool("set_desktop", "0")
+    desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=5)
+
+    desk.click(house, *PLAY_BUTTON)  # ゲージに戻す
+    desk.xdotool("mousemove", str(WIDTH - 1), str(HEIGHT - 1))  # no tooltip over the cage
+    desk.wait_for(lambda: not desk.windows(r"^ピコリノ2$"), 5, "the roaming window to close")
+    before = cage(program, house)
+    desk.wait_for(lambda: cage(program, house) != before, 10, "the cage to go on")
+
+    desk.click(house, *EXIT_BUTTON)
+    desk.check(program.wait_exit() == 0, "the exit button works again and ends the program")
+    love = int(program.ini()["setting"]["val_Love"])
+    desk.check(love == LOVE - 2, f"one press on the hamster cost 2 friendliness: {LOVE} -> {love}")
+print("ok")
