@@ -15,6 +15,8 @@ TICK = os.sysconf("SC_CLK_TCK")
 INI = """[setting]
 flg_Game=True
 ham_Name=Hamu
+cnt_Move=0
+val_Love=40
 Wleft=1500
 Wtop=1500
 [setting2]
@@ -71,18 +73,6 @@ def measure(pid, seconds, during=None):
     }
 
 
-def fill_vigour(house, seconds):
-    """Pointer travel between far corners across mouse-timer ticks fills the vigour meter."""
-    width, height = (int(v) for v in os.environ["DESKTOP_SCREEN"].split("x")[:2])
-    corners = [(0, 0), (width - 1, height - 1)]
-    end = time.monotonic() + seconds
-    i = 0
-    while time.monotonic() < end:
-        desk.xdotool("mousemove", str(corners[i % 2][0]), str(corners[i % 2][1]))
-        i += 1
-        time.sleep(1)
-
-
 def report(name, figures):
     print(
         f"{name:<26} cpu {figures['cpu']:6.2f} %  X server {figures['xcpu']:6.2f} %  "
@@ -99,11 +89,9 @@ def main():
         program.start()
         house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20)
         desk.wait_window(r"^ピコリノ2 - Kunの家$", timeout=20)
-        # Both windows share the samples, so each gets about half the travel: a minute of it
-        # fills slot 1's meter on a 6000-pixel screen.
-        fill_vigour(house, 65)
-        desk.click(house, 296 + 28, 120 + 20)  # 外で遊ばせる
-        roaming = desk.wait_for(lambda: desk.windows(r"^ピコリノ2$"), 10, "the roaming window")
+        desk.earn_full_vigour(program, house)
+        desk.click(house, *desk.HOUSE_PLAY_BUTTON)  # 外で遊ばせる
+        desk.wait_window(r"^ピコリノ2$", timeout=10)
         pid = program.process.pid
         time.sleep(2)
 
@@ -111,7 +99,7 @@ def main():
 
         def bring_back(t):
             if t >= seconds / 2 and not brought_back:
-                desk.click(house, 296 + 28, 120 + 20)  # ゲージに戻す
+                desk.click(house, *desk.HOUSE_PLAY_BUTTON)  # ゲージに戻す
                 brought_back.append(t)
 
         results["program"] = measure(pid, seconds, bring_back)
@@ -119,7 +107,6 @@ def main():
             desk.xdotool("windowminimize", window)
         time.sleep(2)
         results["program, minimised"] = measure(pid, seconds / 2)
-        del roaming
 
     reference = subprocess.Popen([os.path.join(BUILD, "bench", "reference", "bench_reference")],
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -324,3 +324,47 @@ def activate(window, timeout=5):
     """Gives the window the focus as a user would, so that the window manager's own focusing of a
     new window cannot come later and stack a dialog that it opens below it."""
     return wait_active(window, timeout, ask=True)
+
+
+# The house window's play / let-out button, and a free floor cell far from the house door: a
+# hamster sent to rest is still on its way when it is let out.
+HOUSE_PLAY_BUTTON = (296 + 28, 120 + 20)
+HOUSE_CAGE_FAR_LEFT = (2 + 48, 2 + 104)
+# Vigour that fills the meter.
+FULL_VIGOUR = 20000
+
+
+def vigour(program):
+    """Slot 1's stored exercise total: the mouse timer stores exercise desire + vigour, so with
+    a stored desire of 0 it is the vigour earned."""
+    return int(program.ini().get("setting", {}).get("cnt_Move", "0"))
+
+
+def wait_mouse_tick(program, timeout=15):
+    """Waits for the next mouse-timer sample; returns when it was seen and the vigour."""
+    before = vigour(program)
+    wait_for(lambda: vigour(program) != before, timeout, "a mouse-timer sample")
+    return time.monotonic(), vigour(program)
+
+
+def earn_full_vigour(program, house):
+    """Plays with the hamster while the cursor travels between far corners, and stops playing
+    just before the sample that fills the meter: the button then offers the outing at once, and
+    the cage has no time to send the hamster into its house."""
+    click(house, *HOUSE_PLAY_BUTTON)  # 遊ぶ
+    xdotool("mousemove", "--window", house, *map(str, HOUSE_CAGE_FAR_LEFT))
+    width, height = screen_size()
+    corners = [(width - 1, height - 1), (0, 0)]
+    xdotool("mousemove", *map(str, corners[0]))
+    seen, gained = wait_mouse_tick(program)
+    per_sample = (width - 1 + height - 1) // 2
+    turn = 1
+    while gained + per_sample < FULL_VIGOUR:
+        xdotool("mousemove", *map(str, corners[turn % 2]))
+        seen, gained = wait_mouse_tick(program)
+        turn += 1
+    time.sleep(max(0.0, seen + 10 - 2.5 - time.monotonic()))
+    click(house, *HOUSE_PLAY_BUTTON)  # やめる
+    xdotool("mousemove", *map(str, corners[turn % 2]))
+    _, gained = wait_mouse_tick(program)
+    check(gained >= FULL_VIGOUR, f"vigour {gained} after the last sample")

@@ -18,13 +18,9 @@ WIDTH, HEIGHT = desk.screen_size()
 
 PLAY_BUTTON = (296 + 28, 120 + 20)
 EXIT_BUTTON = (296 + 28, 280 + 16)
-# A free floor cell far from the house door: a hamster sent to rest is still on its way when it
-# is let out.
-CAGE_FAR_LEFT = (2 + 48, 2 + 104)
 CAGE = (2, 2, 290, 217)
 VIGOUR_BAR_END = (80 + 199, 268)
 PINK, GREEN = (255, 15, 123), (0, 255, 0)
-FULL_VIGOUR = 20000
 ROAM_SIZE = (91, 65)
 CARRY = (-600, 300)
 LOVE = 40
@@ -133,40 +129,6 @@ def press(program, roam, button, points):
     return (x, y), (x + px, y + py)
 
 
-def vigour(program):
-    # The mouse timer stores exercise desire + vigour, and the desire is 0 here.
-    return int(program.ini().get("setting", {}).get("cnt_Move", "0"))
-
-
-def wait_mouse_tick(program, timeout=15):
-    """Waits for the next mouse-timer sample; returns when it was seen and the vigour."""
-    before = vigour(program)
-    desk.wait_for(lambda: vigour(program) != before, timeout, "a mouse-timer sample")
-    return time.monotonic(), vigour(program)
-
-
-def earn_full_vigour(program, house):
-    """Plays with the hamster while the cursor travels between far corners, and stops playing
-    just before the sample that fills the meter: the button then offers the outing at once, and
-    the cage has no time to send the hamster into its house."""
-    desk.click(house, *PLAY_BUTTON)  # 遊ぶ
-    desk.xdotool("mousemove", "--window", house, *map(str, CAGE_FAR_LEFT))
-    corners = [(WIDTH - 1, HEIGHT - 1), (0, 0)]
-    desk.xdotool("mousemove", *map(str, corners[0]))
-    seen, gained = wait_mouse_tick(program)
-    per_sample = (WIDTH - 1 + HEIGHT - 1) // 2
-    turn = 1
-    while gained + per_sample < FULL_VIGOUR:
-        desk.xdotool("mousemove", *map(str, corners[turn % 2]))
-        seen, gained = wait_mouse_tick(program)
-        turn += 1
-    time.sleep(max(0.0, seen + 10 - 2.5 - time.monotonic()))
-    desk.click(house, *PLAY_BUTTON)  # やめる
-    desk.xdotool("mousemove", *map(str, corners[turn % 2]))
-    _, gained = wait_mouse_tick(program)
-    desk.check(gained >= FULL_VIGOUR, f"vigour {gained} after the last sample")
-
-
 def cage(program, house):
     image = desk.client_image(house, os.path.join(program.root, "house.png"))
     x, y, w, h = CAGE
@@ -181,7 +143,7 @@ with desk.Program() as program:
     program.write_ini(INI)
     program.start()
     house = desk.wait_window(r"^ピコリノ2 - Hamuの家$")
-    earn_full_vigour(program, house)
+    desk.earn_full_vigour(program, house)
     # The sample is stored before the meter is drawn.
     meter = lambda: desk.client_image(house, os.path.join(program.root, "meter.png"))
     desk.wait_for(lambda: meter()[VIGOUR_BAR_END[1]][VIGOUR_BAR_END[0]] == PINK, 5,
