@@ -27,12 +27,6 @@ Wtop=1500
 """
 
 
-def xserver_pid():
-    display = os.environ["DISPLAY"]
-    out = subprocess.run(["pgrep", "-f", f"Xvfb {display}"], capture_output=True, text=True)
-    return int(out.stdout.split()[0])
-
-
 def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
@@ -50,7 +44,7 @@ def status(pid):
 
 def measure(pid, seconds, during=None):
     """CPU % of one core for the process and the X server, RSS (MB) and switches per second."""
-    xpid = xserver_pid()
+    xpid = int(os.environ["DESKTOP_XVFB_PID"])
     rss = []
     start = time.monotonic()
     cpu0, xcpu0 = cpu_seconds(pid), cpu_seconds(xpid)

@@ -104,6 +104,11 @@ void DesktopShell::OpenHouseWindow(int slot) {
     hooks.closeRoam = [this](int s) { CloseRoam(s); };
     windows_[slot == 1 ? 0 : 1] = std::make_unique<HouseWindow>(ctx_, slot, std::move(hooks));
     HouseWindow* window = Window(slot);
+    // The start position, centred like a first load: the carrying-case import stores it before
+    // any load has placed the window, and the window must stand where that says.
+    const Twips screen = ScreenSize();
+    const Twips size = HouseWindowSize();
+    MoveHouseWindow(slot, {screen.x / 2 - size.x / 2, screen.y / 2 - size.y / 2});
     window->SetForm();
     // Reseeds the draws, puts the hamster at its start and draws the first scene.
     window->Engine().Open();
@@ -208,11 +213,30 @@ void DesktopShell::OpenSettings(int slot) {
             AdoptSecondHamster(ctx_, *this);
             break;
         case SettingsDialog::Choice::Move:
-            ExportCarryingCase(ctx_, *this, carryingCase_, messages_);
+            // The export empties the store before its message waits for the user: a mouse-timer
+            // tick meanwhile would write the hamsters back. After a failed export the sampling
+            // resumes and still counts the travel since its last sample.
+            HoldMouseTimers(true);
+            if (!ExportCarryingCase(ctx_, *this, carryingCase_, messages_)) {
+                HoldMouseTimers(false);
+            }
             break;
         case SettingsDialog::Choice::Closed:
         case SettingsDialog::Choice::Stored:
             break;
+    }
+}
+
+void DesktopShell::HoldMouseTimers(bool hold) {
+    for (auto& window : windows_) {
+        if (!window) {
+            continue;
+        }
+        if (hold) {
+            window->timer_Mouse.stop();
+        } else {
+            window->timer_Mouse.start();
+        }
     }
 }
 

@@ -52,6 +52,7 @@ class DesktopShell final : public Shell {
     void CloseRoam(int slot);
     void RoamCameHome(int slot);
     void OpenSettings(int slot);
+    void HoldMouseTimers(bool hold);
     HouseWindow* Window(int slot) const { return windows_[slot == 1 ? 0 : 1].get(); }
 
     Context& ctx_;

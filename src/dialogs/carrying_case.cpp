@@ -69,6 +69,17 @@ void StoreCarriedKeys(SettingsStore& store, const ProgramState& state) {
     }
 }
 
+// The totals are stored: hold them as the load will read them back, so that no later save adds
+// Vigour and NeedsGain a second time.
+void FoldGains(ProgramState& state) {
+    for (PetState& pet : state.pets) {
+        pet.Exercise = StoredExercise(pet);
+        pet.Needs.fill(StoredNeeds(pet));
+        pet.Vigour = 0;
+        pet.NeedsGain = 0;
+    }
+}
+
 // Once the file has been read in full, a step that fails is skipped and the import goes on.
 template <typename Step>
 void Attempt(Step step) {
@@ -110,15 +121,12 @@ void ImportCarryingCase(Context& ctx, Shell& shell, CarryingCaseFile& file,
     }
     Attempt([&] { StoreCarriedKeys(ctx.store, ctx.state); });
     Attempt([&] { SavePets(ctx, shell); });
-    // SavePets has stored the carried totals; kept in memory, the save that ends the start-up
-    // would add them a second time.
-    for (PetState& pet : ctx.state.pets) {
-        pet.Vigour = 0;
-        pet.NeedsGain = 0;
-    }
+    FoldGains(ctx.state);
     // A file that cannot be deleted is taken in again at the next start; the user is told anyway.
     file.Remove();
     messages.ShowInformation(kTitle, kImported);
+    // The mouse timers of the windows that SavePets opened have stored new totals meanwhile.
+    FoldGains(ctx.state);
 }
 
 }  // namespace pikorino

@@ -19,11 +19,17 @@ std::optional<std::string> CarryingCaseFolderFile::Read() const {
     if (!in.is_open()) {
         return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    // A read error (a folder in the file's place, a failing disk) is thrown from inside the
+    // stream buffer.
+    try {
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            return std::nullopt;
+        }
+        return bytes;
+    } catch (const std::ios_base::failure&) {
         return std::nullopt;
     }
-    return bytes;
 }
 
 bool CarryingCaseFolderFile::Write(std::string_view bytes) {

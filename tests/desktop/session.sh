@@ -21,6 +21,8 @@ display_file=$(mktemp)
 Xvfb -displayfd 1 -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
     >"$display_file" 2>/dev/null &
 started+=($!)
+# Measuring scripts sample the X server's own CPU time.
+export DESKTOP_XVFB_PID=$!
 for _ in $(seq 100); do
     [ -s "$display_file" ] && break
     sleep 0.1

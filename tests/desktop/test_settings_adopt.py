@@ -1,0 +1,72 @@
+"""The settings dialog with one hamster kept: "2匹目を飼う" names a second hamster, dates its
+adoption and opens house window 2 centred; then "いつでも見える" and "OK" in window 1's dialog put
+window 1 on top at once and leave window 2 as it was."""
+
+import desk
+
+CLOCK = "2027-01-05 10:00:00"
+SETTINGS_BUTTON = (296 + 28, 208 + 16)
+EXIT_BUTTON = (296 + 28, 280 + 16)
+# Settings dialog: the "いつでも見える" box, "OK" and "2匹目を飼う".
+KEEP_ON_TOP = (8 + 8, 8 + 8)
+OK_BUTTON = (8 + 48, 56 + 12)
+ADOPT_BUTTON = (136 + 48, 8 + 12)
+# Naming dialog: the slot-2 name box, and OK.
+NAME_BOX_2 = (8 + 208 + 90, 46 + 174 + 10)
+NAMING_OK = (328 + 44, 250 + 12)
+
+INI = """[setting]
+flg_Game=True
+ham_Name=Hamu
+Wleft=1500
+Wtop=1500
+Wpos=0
+"""
+
+
+def on_top(window):
+    return "_NET_WM_STATE_ABOVE" in desk.window_state(window)
+
+
+def settings_of(house):
+    desk.click(desk.activate(house), *SETTINGS_BUTTON)
+    return desk.wait_active(desk.wait_window(r"^設定$"))
+
+
+with desk.Program() as program:
+    program.write_ini(INI)
+    program.start(faketime=CLOCK)
+    first = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20)
+
+    desk.click(settings_of(first), *ADOPT_BUTTON)
+    desk.wait_for(lambda: not desk.windows(r"^設定$"), 5, "the settings dialog to close")
+    naming = desk.wait_active(desk.wait_window(r"^ハムスターを飼おう$"))
+    desk.click(naming, *NAME_BOX_2)
+    desk.type_text("Kun")
+    desk.click(naming, *NAMING_OK)
+    # Settled before window 1 is clicked: focus the window manager gives a new window late
+    # would stack a dialog opened meanwhile below it.
+    second = desk.activate(desk.wait_window(r"^ピコリノ2 - Kunの家$"))
+    x, y, width, height = desk.geometry(second)
+    desk.check(abs(x + width / 2 - 640) <= 4 and abs(y + height / 2 - 512) <= 30,
+               f"house window 2 opens centred: {x}, {y}")
+    slot2 = program.ini().get("setting2", {})
+    desk.check(slot2.get("flg_Game") == "True" and slot2.get("ham_Name") == "Kun",
+               f"the second hamster is kept in slot 2: {slot2}")
+    desk.check(slot2.get("Lastdate") == "01/05/27 10:00:00", f"adopted now: {slot2}")
+    desk.check(not on_top(first) and not on_top(second), "neither window is on top yet")
+
+    dialog = settings_of(first)
+    desk.click(dialog, *KEEP_ON_TOP)
+    desk.click(dialog, *OK_BUTTON)
+    desk.wait_for(lambda: not desk.windows(r"^設定$"), 5, "the settings dialog to close")
+    options = program.ini()["setting"]
+    desk.check((options.get("Wpos"), options.get("flg_Sound")) == ("1", "1"),
+               f"OK stores both options: {options}")
+    desk.wait_for(lambda: on_top(first), 5, "house window 1 to go on top")
+    desk.check(not on_top(second), "house window 2 keeps its state until it applies Wpos itself")
+
+    desk.click(second, *EXIT_BUTTON)
+    desk.check(program.wait_exit() == 0, "the program ends normally")
+    desk.check(program.ini()["setting2"].get("flg_Game") == "True", "both hamsters are saved")
+print("ok")
