@@ -83,6 +83,10 @@ std::string RegionalDateText(double date) {
 }
 
 std::optional<double> ParseRegionalDate(std::string_view text) {
+    // strptime stops at a NUL, which would leave the rest of the text unread.
+    if (text.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
     const std::string input(text);
     std::tm tm{};
     tm.tm_mday = 1;

@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <functional>
+#include <memory>
 
 #include "core/settings_store.h"
 
@@ -12,6 +13,7 @@ namespace pikorino {
 class QtSettingsStore final : public SettingsStore {
   public:
     QtSettingsStore();
+    ~QtSettingsStore() override;
 
     std::optional<std::string> Get(std::string_view section, std::string_view key) const override;
     void Put(std::string_view section, std::string_view key, std::string_view text) override;
@@ -19,16 +21,21 @@ class QtSettingsStore final : public SettingsStore {
     void DeleteSection(std::string_view section) override;
     void DeleteAll() override;
 
-    QString FileName() const { return settings_.fileName(); }
+    QString FileName() const { return settings_->fileName(); }
     // Called once, at the first write that fails to reach the disk in this run.
     void OnWriteFailure(std::function<void(const QString& fileName)> handler) {
         onWriteFailure_ = std::move(handler);
     }
 
   private:
-    void Sync();
+    void Sync(std::size_t added);
+    bool HasRoomFor(std::size_t added) const;
 
-    QSettings settings_;
+    std::unique_ptr<QSettings> settings_;
+    // Every write is ours (Sync): QSettings' own write from the event loop is held back.
+    std::unique_ptr<QObject> holdAutoSync_;
+    // Values that wait in memory for room on the disk.
+    bool unwritten_ = false;
     std::function<void(const QString&)> onWriteFailure_;
     bool failureReported_ = false;
 };

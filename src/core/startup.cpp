@@ -10,8 +10,12 @@ namespace pikorino {
 bool StartPets(Context& ctx, Shell& shell) {
     PetState& pet1 = ctx.state.Pet(1);
     PetState& pet2 = ctx.state.Pet(2);
-    pet1.flg_Game = ReadFlag(ctx.store, SectionOf(1), keys::kFlgGame, false);
-    pet2.flg_Game = ReadFlag(ctx.store, SectionOf(2), keys::kFlgGame, false);
+    // Both read before either is set: an unreadable second flag must not leave the first slot
+    // marked kept without a load, or its window would open on an empty hamster.
+    const bool kept1 = ReadFlag(ctx.store, SectionOf(1), keys::kFlgGame, false);
+    const bool kept2 = ReadFlag(ctx.store, SectionOf(2), keys::kFlgGame, false);
+    pet1.flg_Game = kept1;
+    pet2.flg_Game = kept2;
 
     if (!pet1.flg_Game && !pet2.flg_Game) {
         shell.ShowNamingDialog();
