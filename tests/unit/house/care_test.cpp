@@ -33,9 +33,10 @@ TEST(CareButtons, PlayTheirSoundFillTheItemRedrawAndStoreTheDate) {
         int item;
         const char* sound;
         const char* key;
-    } cases[] = {{0, "\\sound\\food0.wav", "Lastdate3-1"},
-                 {1, "\\sound\\water0.wav", "Lastdate3-2"},
-                 {2, "\\sound\\toilet0.wav", "Lastdate3-3"}};
+        const char* flagKey;
+    } cases[] = {{0, "\\sound\\food0.wav", "Lastdate3-1", "flg_Food"},
+                 {1, "\\sound\\water0.wav", "Lastdate3-2", "flg_Water"},
+                 {2, "\\sound\\toilet0.wav", "Lastdate3-3", "flg_Toilet"}};
     for (const auto& c : cases) {
         fakes::TestWorld w;
         w.state.flg_Sound = 1;
@@ -52,8 +53,8 @@ TEST(CareButtons, PlayTheirSoundFillTheItemRedrawAndStoreTheDate) {
         EXPECT_TRUE(view.flagAtSub) << "the scene is redrawn after the flag is set";
         EXPECT_EQ(pet.Lastdate3[c.item], w.clock.now);
         EXPECT_EQ(w.store.Get("setting2", c.key), RegionalDateText(w.clock.now));
-        // The flag is stored only by the next save.
-        EXPECT_TRUE(w.store.sections["setting2"].size() == 1);
+        // Stored at once too, so that a kill before the next save loses nothing.
+        EXPECT_EQ(w.store.Get("setting2", c.flagKey), "True");
     }
 }
 
