@@ -171,6 +171,16 @@ def client_image(window, path):
     ]
 
 
+# The cage picture inside pic_main's 2-pixel border, in client pixels of a house window.
+CAGE = (2, 2, 290, 217)
+
+
+def cage_image(window, path):
+    """The cage picture of a house window as rows of (r, g, b)."""
+    x0, y0, width, height = CAGE
+    return [row[x0:x0 + width] for row in client_image(window, path)[y0:y0 + height]]
+
+
 def window_state(window):
     return xdotool_prop(window, "_NET_WM_STATE")
 

@@ -5,9 +5,6 @@ import os
 
 import desk
 
-# The cage picture inside pic_main's 2-pixel border, in client pixels.
-CAGE = (2, 2, 290, 217)
-
 INI = """[setting]
 flg_Game=True
 ham_Name=Hamu
@@ -20,22 +17,17 @@ flg_Toilet=True
 """
 
 
-def cage(house, path):
-    x0, y0, width, height = CAGE
-    return [row[x0:x0 + width] for row in desk.client_image(house, path)[y0:y0 + height]]
-
-
 with desk.Program() as program:
     program.write_ini(INI)
     program.start()
     house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=15)
     # Away from the window, so that no pointer shape or hover reaches the screenshots.
     desk.xdotool("mousemove", "0", "0")
-    first = cage(house, os.path.join(program.root, "first.png"))
+    first = desk.cage_image(house, os.path.join(program.root, "first.png"))
     desk.time.sleep(3)
 
     def changed_cage():
-        image = cage(house, os.path.join(program.root, "later.png"))
+        image = desk.cage_image(house, os.path.join(program.root, "later.png"))
         return image if image != first else None
 
     later = desk.wait_for(changed_cage, timeout=20, what="the cage picture to change")

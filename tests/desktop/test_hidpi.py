@@ -12,8 +12,6 @@ HEALTH_BUTTON = (SCALE * (296 + 28), SCALE * (160 + 20))
 # Middle parts of the health dialog's photo and button pictures, in unscaled client pixels.
 HEALTH_PICTURES = {"photo": (30, 30, 60, 60), "vitamin picture": (136, 50, 30, 30),
                    "yogurt picture": (208, 50, 30, 30), "ointment picture": (280, 50, 30, 30)}
-# The cage picture inside its 2-pixel border, in unscaled client pixels.
-CAGE = (2, 2, 290, 217)
 GREEN, MAGENTA = (0, 255, 0), (255, 0, 255)
 
 
@@ -92,7 +90,7 @@ with desk.Program() as program:
     house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=15)
     desk.wait_for(lambda: desk.geometry(house)[2:] == (SCALE * 356, SCALE * 317), 5,
                   "the house window at twice its size")
-    x0, y0, width, height = (SCALE * v for v in CAGE)
+    x0, y0, width, height = (SCALE * v for v in desk.CAGE)
     house_image = lambda: desk.client_image(house, os.path.join(program.root, "house.png"))
     broken = faults_after_settling(house_image,
                                    lambda image: blocks_broken(image, x0, y0, width, height))

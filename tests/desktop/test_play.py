@@ -11,8 +11,6 @@ import desk
 PLAY_BUTTON = (296 + 28, 120 + 20)
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../assets")
 PROBE = os.path.join(desk.BUILD, "tests/desktop/tools/cursor_probe")
-# The cage picture starts inside pic_main's 2-pixel border.
-CAGE = (2, 2, 290, 217)
 # Free floor in front of the barrel, clear of the dish and the bottle (cage pixels).
 FLOOR_LEFT, FLOOR_RIGHT = (56, 176), (152, 176)
 
@@ -42,7 +40,7 @@ def cage(house):
     data = subprocess.run(["import", "-window", house, "-depth", "8", "rgb:-"],
                           capture_output=True, check=True).stdout
     stride = desk.geometry(house)[2] * 3
-    x0, y0, width, height = CAGE
+    x0, y0, width, height = desk.CAGE
     return [data[(y0 + y) * stride + x0 * 3:(y0 + y) * stride + (x0 + width) * 3]
             for y in range(height)]
 
@@ -97,7 +95,7 @@ def wait_cursor(expected, what):
 
 def to_screen(house, point):
     x, y = desk.geometry(house)[:2]
-    return x + CAGE[0] + point[0], y + CAGE[1] + point[1]
+    return x + desk.CAGE[0] + point[0], y + desk.CAGE[1] + point[1]
 
 
 desk.check(os.path.exists(PROBE), f"{PROBE} is built (it needs libxfixes-dev)")

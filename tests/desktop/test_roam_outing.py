@@ -18,7 +18,6 @@ WIDTH, HEIGHT = desk.screen_size()
 
 PLAY_BUTTON = (296 + 28, 120 + 20)
 EXIT_BUTTON = (296 + 28, 280 + 16)
-CAGE = (2, 2, 290, 217)
 VIGOUR_BAR_END = (80 + 199, 268)
 PINK, GREEN = (255, 15, 123), (0, 255, 0)
 ROAM_SIZE = (91, 65)
@@ -129,12 +128,6 @@ def press(program, roam, button, points):
     return (x, y), (x + px, y + py)
 
 
-def cage(program, house):
-    image = desk.client_image(house, os.path.join(program.root, "house.png"))
-    x, y, w, h = CAGE
-    return [row[x:x + w] for row in image[y:y + h]]
-
-
 check_wm = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
                           text=True).stdout
 desk.check("window id" in check_wm, "a window manager runs on the test display")
@@ -212,8 +205,9 @@ with desk.Program() as program:
     desk.click(house, *PLAY_BUTTON)  # ゲージに戻す
     desk.xdotool("mousemove", str(WIDTH - 1), str(HEIGHT - 1))  # no tooltip over the cage
     desk.wait_for(lambda: not desk.windows(r"^ピコリノ2$"), 5, "the roaming window to close")
-    before = cage(program, house)
-    desk.wait_for(lambda: cage(program, house) != before, 10, "the cage to go on")
+    cage_path = os.path.join(program.root, "house.png")
+    before = desk.cage_image(house, cage_path)
+    desk.wait_for(lambda: desk.cage_image(house, cage_path) != before, 10, "the cage to go on")
 
     desk.click(house, *EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the exit button works again and ends the program")
