@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMediaDevices>
+#include <QTimer>
+
+#include "core/wav_clip.h"
 
 namespace pikorino {
 namespace {
@@ -19,38 +23,72 @@ bool HasAudioOutput() {
 
 }  // namespace
 
-QtSoundPlayer::QtSoundPlayer(const QDir& soundFolder) : folder_(soundFolder) {
-    // Every effect would otherwise complain once of the missing device.
+QtSoundPlayer::QtSoundPlayer(const QDir& soundFolder) {
     if (!HasAudioOutput()) {
         silent_ = true;
         qWarning("pikorino: no audio output device, playing without sound");
         return;
     }
-    for (const QFileInfo& file : folder_.entryInfoList({"*.wav"}, QDir::Files)) {
-        auto effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-        effects_.emplace(file.fileName().toLower(), std::move(effect));
+    for (const QFileInfo& info : soundFolder.entryInfoList({"*.wav"}, QDir::Files)) {
+        QFile file(info.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray bytes = file.readAll();
+        const auto wav = ReadWav(std::string_view(bytes.constData(), size_t(bytes.size())));
+        if (!wav) {
+            continue;
+        }
+        Clip clip;
+        clip.format.setSampleRate(wav->sampleRate);
+        clip.format.setChannelCount(wav->channels);
+        clip.format.setSampleFormat(wav->bitsPerSample == 8 ? QAudioFormat::UInt8
+                                                            : QAudioFormat::Int16);
+        clip.samples = QByteArray(wav->samples.data(), qsizetype(wav->samples.size()));
+        clips_.emplace(info.fileName().toLower(), std::move(clip));
     }
+}
+
+QtSoundPlayer::~QtSoundPlayer() {
+    Stop();
+}
+
+void QtSoundPlayer::Stop() {
+    if (sink_) {
+        sink_->stop();
+        sink_.reset();
+    }
+    buffer_.close();
 }
 
 void QtSoundPlayer::Play(std::string_view name) {
     if (silent_) {
         return;
     }
-    // Names come as "\sound\food.wav"; only the file name selects the effect.
+    Stop();
+    // Names come as "\sound\food.wav"; only the file name selects the clip.
     const QString path = QString::fromUtf8(name.data(), qsizetype(name.size()));
-    const QString file = path.section(QLatin1Char('\\'), -1).toLower();
-    const auto found = effects_.find(file);
-    if (playing_ != nullptr) {
-        playing_->stop();
-        playing_ = nullptr;
-    }
-    if (found == effects_.end() || found->second->status() == QSoundEffect::Error) {
+    const auto found = clips_.find(path.section(QLatin1Char('\\'), -1).toLower());
+    if (found == clips_.end()) {
         QApplication::beep();
         return;
     }
-    playing_ = found->second.get();
-    playing_->play();
+    buffer_.setData(found->second.samples);
+    buffer_.open(QIODevice::ReadOnly);
+    sink_ = std::make_unique<QAudioSink>(found->second.format);
+    QAudioSink* sink = sink_.get();
+    // Played out: close the stream once the signal has returned, unless a new sound has
+    // taken its place meanwhile.
+    QObject::connect(sink, &QAudioSink::stateChanged, sink, [this, sink](QAudio::State state) {
+        if (state == QAudio::IdleState) {
+            QTimer::singleShot(0, sink, [this, sink] {
+                if (sink_.get() == sink) {
+                    Stop();
+                }
+            });
+        }
+    });
+    sink->start(&buffer_);
 }
 
 }  // namespace pikorino

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
-#include <QSoundEffect>
 #include <map>
 #include <memory>
 
@@ -9,19 +12,29 @@
 
 namespace pikorino {
 
-// One QSoundEffect per WAV file of the sound folder, loaded once; a new sound stops the one
-// playing, and a file that is missing gives the desktop's beep. Without an audio output the
-// player stays silent.
+// The WAV files of the sound folder, read once; each sound plays through an audio stream that
+// is opened for it and closed when it has played, so that an idle program keeps no stream
+// open (an open one keeps the sound server and the program waking many times a second). A new
+// sound stops the one playing; a file that is missing gives the desktop's beep. Without an
+// audio output the player stays silent.
 class QtSoundPlayer final : public SoundPlayer {
   public:
     explicit QtSoundPlayer(const QDir& soundFolder);
+    ~QtSoundPlayer() override;
     void Play(std::string_view name) override;
 
   private:
-    QDir folder_;
+    struct Clip {
+        QAudioFormat format;
+        QByteArray samples;
+    };
+
+    void Stop();
+
     bool silent_ = false;
-    std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect* playing_ = nullptr;
+    std::map<QString, Clip> clips_;
+    QBuffer buffer_;
+    std::unique_ptr<QAudioSink> sink_;
 };
 
 }  // namespace pikorino
