@@ -1,9 +1,7 @@
 #include "core/desktop_shell.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 
 #include "core/naming_dialog.h"
@@ -106,9 +104,7 @@ void DesktopShell::OpenHouseWindow(int slot) {
     HouseWindow* window = Window(slot);
     // The start position, centred like a first load: the carrying-case import stores it before
     // any load has placed the window, and the window must stand where that says.
-    const Twips screen = ScreenSize();
-    const Twips size = HouseWindowSize();
-    MoveHouseWindow(slot, {screen.x / 2 - size.x / 2, screen.y / 2 - size.y / 2});
+    MoveHouseWindow(slot, CentredHouseWindow(*this));
     window->SetForm();
     // Reseeds the draws, puts the hamster at its start and draws the first scene.
     window->Engine().Open();
@@ -139,8 +135,7 @@ Twips DesktopShell::HouseWindowSize() const {
 }
 
 Twips DesktopShell::ScreenSize() const {
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    return TwipsFromPixels(QPoint(size.width(), size.height()));
+    return ScreenSizeTwips();
 }
 
 void DesktopShell::EndProgram() {

@@ -15,12 +15,6 @@ const char* DefaultName(int slot) {
     return slot == 1 ? "ハムちゃん" : "ハムくん";
 }
 
-Twips CentredPosition(const Shell& shell) {
-    const Twips screen = shell.ScreenSize();
-    const Twips window = shell.HouseWindowSize();
-    return {screen.x / 2 - window.x / 2, screen.y / 2 - window.y / 2};
-}
-
 // A key that holds something other than number text is overwritten; a missing key reads as
 // "0" and is left alone.
 void Repair(SettingsStore& store, const char* s, const char* key, bool whole,
@@ -51,7 +45,7 @@ void ReadAndAdvance(Context& ctx, const Shell& shell, int slot) {
     ctx.state.flg_Sound = ReadWhole16(store, "setting", keys::kFlgSound, 1);
     ctx.state.LoadTime = ctx.clock.Now();
 
-    const Twips centred = CentredPosition(shell);
+    const Twips centred = CentredHouseWindow(shell);
     Repair(store, s, keys::kCntClick, true, "100");
     Repair(store, s, keys::kCntMove, true, "1000");
     Repair(store, s, keys::kValLove, true, "10");
@@ -132,7 +126,7 @@ bool LoadPet(Context& ctx, Shell& shell, int slot) {
     }
 
     shell.OpenHouseWindow(slot);
-    const Twips centred = CentredPosition(shell);
+    const Twips centred = CentredHouseWindow(shell);
     const char* s = SectionOf(slot);
     shell.MoveHouseWindow(slot, {ReadNumber(ctx.store, s, keys::kWleft, centred.x),
                                  ReadNumber(ctx.store, s, keys::kWtop, centred.y)});

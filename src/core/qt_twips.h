@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QPoint>
 #include <QRect>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,12 @@ inline QPoint PixelsFromTwips(Twips t) {
 
 inline Twips TwipsFromPixels(QPoint p) {
     return {double(p.x()) * kTwipsPerPixel, double(p.y()) * kTwipsPerPixel};
+}
+
+// The primary screen, as the stored positions and the desktop walk measure it.
+inline Twips ScreenSizeTwips() {
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return TwipsFromPixels(QPoint(size.width(), size.height()));
 }
 
 // A layout rectangle given in twips.

@@ -32,4 +32,11 @@ class Shell {
     virtual void EndProgram() = 0;
 };
 
+// Where a house window stands when no position is stored: the centre of the screen.
+inline Twips CentredHouseWindow(const Shell& shell) {
+    const Twips screen = shell.ScreenSize();
+    const Twips window = shell.HouseWindowSize();
+    return {screen.x / 2 - window.x / 2, screen.y / 2 - window.y / 2};
+}
+
 }  // namespace pikorino

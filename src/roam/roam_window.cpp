@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
@@ -21,8 +20,8 @@ namespace {
 constexpr QSize kWindowSize(91, 65);
 
 TwipsSize ScreenTwips() {
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    return {size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel};
+    const Twips screen = ScreenSizeTwips();
+    return {static_cast<std::int32_t>(screen.x), static_cast<std::int32_t>(screen.y)};
 }
 
 QPoint PixelsOf(TwipsPoint p) {
