@@ -78,10 +78,12 @@ with desk.Program() as program:
     desk.write_carrying_case(program.folder, desk.carried_hamster("Hamu", vigour=40000))
     program.start(env={"QT_SCALE_FACTOR": str(SCALE)})
 
-    splash = desk.wait_window(r"^ピコリノ2$", timeout=15)
-    # The window manager may show a window before it has its final size.
-    desk.wait_for(lambda: desk.geometry(splash)[2:] == (SCALE * 475, SCALE * 141), 5,
-                  "the splash at twice its size")
+    # The import message shares the splash's title; the splash is the one of its size (the
+    # window manager may show it before it has its final size).
+    splash = desk.wait_for(
+        lambda: [w for w in desk.windows(r"^ピコリノ2$")
+                 if desk.geometry(w)[2:] == (SCALE * 475, SCALE * 141)], 15,
+        "the splash at twice its size")[0]
     message = desk.wait_for(
         lambda: [w for w in desk.windows(r"^ピコリノ2$") if w != splash], 15,
         "the message that the carrying case was taken in")[0]
