@@ -12,9 +12,9 @@
 #include "core/context.h"
 #include "core/desktop_shell.h"
 #include "core/program_folders.h"
+#include "core/pulse_sound_player.h"
 #include "core/qt_look.h"
 #include "core/qt_settings_store.h"
-#include "core/qt_sound_player.h"
 #include "core/random.h"
 #include "core/termination_watch.h"
 
@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     StdRandom random;
     QtSettingsStore store;
-    QtSoundPlayer sound(QDir(QString::fromStdString(FindSoundFolder(programFolder, IsFolder))));
+    PulseSoundPlayer sound(QDir(QString::fromStdString(FindSoundFolder(programFolder, IsFolder))));
     ProgramState state;
     Context ctx{state, clock, random, store, sound};
     DesktopShell shell(ctx, store, CaseFolder(programFolder));

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <pulse/context.h>
+#include <pulse/sample.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <string_view>
+
+#include "core/sound.h"
+
+namespace pikorino {
+
+// Plays the WAV files of the sound folder through the desktop's sound server (PulseAudio or
+// PipeWire). A file is read when it is played, as the program always did, so a sound replaced
+// while the program runs is heard. One stream serves every sound: a new sound flushes the one
+// playing, and a stream that has played out is corked, so an idle program costs the server and
+// itself nothing. A file that is missing or not a WAV gives the desktop's beep; without a sound
+// server the player says so once and stays silent.
+class PulseSoundPlayer final : public SoundPlayer {
+  public:
+    explicit PulseSoundPlayer(const QDir& soundFolder);
+    ~PulseSoundPlayer() override;
+    PulseSoundPlayer(const PulseSoundPlayer&) = delete;
+    PulseSoundPlayer& operator=(const PulseSoundPlayer&) = delete;
+
+    void Play(std::string_view name) override;
+
+  private:
+    // Everything below runs with the main loop locked.
+    bool StreamFor(const pa_sample_spec& spec);
+    void DropStream();
+    void Feed();
+    void TellSilent();
+    static void OnContextState(pa_context* context, void* self);
+    static void OnWritable(pa_stream* stream, size_t bytes, void* self);
+    static void OnDrained(pa_stream* stream, int success, void* self);
+
+    QDir folder_;
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+    pa_sample_spec streamSpec_{};
+    pa_operation* drain_ = nullptr;
+    QByteArray file_;           // the WAV file now playing
+    std::string_view samples_;  // its samples, inside file_
+    size_t written_ = 0;        // how many of them the stream has taken
+    bool toldSilent_ = false;
+};
+
+}  // namespace pikorino
