@@ -88,6 +88,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setApplicationName("Pikorino");
     QApplication::setFont(GothicFont(9, false));
+    QApplication::setWindowIcon(ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::filesystem::path programFolder = PathOf(QCoreApplication::applicationDirPath());

@@ -43,6 +43,14 @@ QPixmap LoadSharpPicture(const QString& resource, QSize size) {
     return sharp;
 }
 
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64}) {
+        icon.addFile(QStringLiteral(":/icon/hicolor/%1/pikorino.png").arg(size));
+    }
+    return icon;
+}
+
 void CentreOnScreen(QWidget* window) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     window->move(screen.center() - window->rect().center());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -15,6 +16,10 @@ QPixmap LoadPicture(const QString& resource, QSize size);
 
 // The same, enlarged in whole pixels for a scaled screen: Qt would blur the pixel art up itself.
 QPixmap LoadSharpPicture(const QString& resource, QSize size);
+
+// The program's icon in the sizes title bars and window lists show; larger ones would only fill
+// every window's icon property on the X server.
+QIcon ProgramIcon();
 
 // Places a window whose size is set at the centre of the primary screen.
 void CentreOnScreen(QWidget* window);

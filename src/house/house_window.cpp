@@ -53,7 +53,6 @@ HouseWindow::HouseWindow(Context& ctx, int slot, HouseWindowHooks hooks)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(356, 317);
-    setWindowIcon(QIcon(":/icon/pikorino.png"));
 
     BuildStatusPanel();
     pic_main = new CagePicture(this, [this](double x, double y) { engine_.MouseMove(x, y); });

@@ -19,6 +19,20 @@ QImage LoadItem(const QString& path, const ItemLayout& item) {
     return Load(path, item.cell.width * item.cells, item.cell.height);
 }
 
+std::shared_ptr<const CageItemPictures> SharedCageItems() {
+    static std::weak_ptr<const CageItemPictures> shared;
+    std::shared_ptr<const CageItemPictures> items = shared.lock();
+    if (!items) {
+        items = std::make_shared<const CageItemPictures>(
+            CageItemPictures{LoadItem(QStringLiteral(":/cage/toilet.png"), kToiletLayout),
+                             LoadItem(QStringLiteral(":/cage/water.png"), kWaterLayout),
+                             LoadItem(QStringLiteral(":/cage/food.png"), kFoodLayout),
+                             LoadItem(QStringLiteral(":/cage/car.png"), kCarLayout)});
+        shared = items;
+    }
+    return items;
+}
+
 ImageView ViewOf(const QImage& image) {
     return {reinterpret_cast<const std::uint32_t*>(image.constBits()), image.width(),
             image.height(), static_cast<int>(image.bytesPerLine() / 4)};
@@ -30,10 +44,7 @@ SlotScenePictures::SlotScenePictures(int slot) {
     const SceneLayout& layout = SceneLayoutOf(slot);
     const QString folder = QStringLiteral(":/cage/slot%1/").arg(slot == 1 ? 1 : 2);
     case_ = Load(folder + QStringLiteral("case.png"), kCaseSize.width, kCaseSize.height);
-    toilet_ = LoadItem(QStringLiteral(":/cage/toilet.png"), kToiletLayout);
-    water_ = LoadItem(QStringLiteral(":/cage/water.png"), kWaterLayout);
-    food_ = LoadItem(QStringLiteral(":/cage/food.png"), kFoodLayout);
-    car_ = LoadItem(QStringLiteral(":/cage/car.png"), kCarLayout);
+    items_ = SharedCageItems();
     house_ = Load(folder + QStringLiteral("house.png"), 2 * layout.houseCell.width,
                   3 * layout.houseCell.height);
     for (int n = 0; n < layout.sheets; ++n) {
@@ -44,10 +55,10 @@ SlotScenePictures::SlotScenePictures(int slot) {
     }
 
     views_.pic_case = ViewOf(case_);
-    views_.pic_toilet = ViewOf(toilet_);
-    views_.pic_water = ViewOf(water_);
-    views_.pic_food = ViewOf(food_);
-    views_.pic_car = ViewOf(car_);
+    views_.pic_toilet = ViewOf(items_->toilet);
+    views_.pic_water = ViewOf(items_->water);
+    views_.pic_food = ViewOf(items_->food);
+    views_.pic_car = ViewOf(items_->car);
     views_.pic_house = ViewOf(house_);
     for (std::size_t n = 0; n < ham_.size(); ++n) {
         views_.pic_ham[n] = ViewOf(ham_[n]);

@@ -3,13 +3,23 @@
 #include <QImage>
 
 #include <array>
+#include <memory>
 
 #include "house/scene.h"
 
 namespace pikorino {
 
+// The toilet, bottle, dish and wheel, which look the same in both cages.
+struct CageItemPictures {
+    QImage toilet;
+    QImage water;
+    QImage food;
+    QImage car;
+};
+
 // The pictures of one slot's house window, decoded once from the program's resources and held
-// for the window's lifetime; a picture that is missing is white in its proper size.
+// for the window's lifetime (the cage items are shared by both windows); a picture that is
+// missing is white in its proper size.
 class SlotScenePictures {
   public:
     explicit SlotScenePictures(int slot);
@@ -21,10 +31,7 @@ class SlotScenePictures {
 
   private:
     QImage case_;
-    QImage toilet_;
-    QImage water_;
-    QImage food_;
-    QImage car_;
+    std::shared_ptr<const CageItemPictures> items_;
     QImage house_;
     std::array<QImage, kMaxSheets> ham_;
     ScenePictures views_;

@@ -34,6 +34,8 @@ with desk.Program() as program:
     program.start()
     house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=15)
     desk.check("_NET_WM_STATE_ABOVE" in desk.window_state(house), "Wpos 1 keeps it on top")
+    icons = desk.re.findall(r"Icon \((\d+) x \d+\)", desk.xdotool_prop(house, "_NET_WM_ICON"))
+    desk.check(icons == ["16", "32", "48", "64"], f"the program's icon in small sizes: {icons}")
 
     before = desk.client_image(house, os.path.join(program.root, "before.png"))
     expected = {
