@@ -11,8 +11,9 @@ constexpr QSize kCageSize(290, 217);
 
 }  // namespace
 
-CagePicture::CagePicture(QWidget* parent, std::function<void(double, double)> onMouseMove)
-    : QFrame(parent), onMouseMove_(std::move(onMouseMove)) {
+CagePicture::CagePicture(QWidget* parent, std::function<void()> beforePaint,
+                         std::function<void(double, double)> onMouseMove)
+    : QFrame(parent), beforePaint_(std::move(beforePaint)), onMouseMove_(std::move(onMouseMove)) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(kBorder);
     setMouseTracking(true);
@@ -20,6 +21,7 @@ CagePicture::CagePicture(QWidget* parent, std::function<void(double, double)> on
 }
 
 void CagePicture::paintEvent(QPaintEvent* event) {
+    beforePaint_();
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.drawImage(QPoint(kBorder, kBorder), scene_, QRect(QPoint(0, 0), kCageSize));

@@ -7,10 +7,12 @@
 namespace pikorino {
 
 // pic_main: the visible cage, 290 x 217 pixels inside a 2-pixel sunken border. It shows the
-// scene buffer it is given and reports mouse moves in cage pixels.
+// scene buffer it is given, after letting its owner bring the buffer up to date, and reports
+// mouse moves in cage pixels.
 class CagePicture final : public QFrame {
   public:
-    CagePicture(QWidget* parent, std::function<void(double x, double y)> onMouseMove);
+    CagePicture(QWidget* parent, std::function<void()> beforePaint,
+                std::function<void(double x, double y)> onMouseMove);
 
     // The buffer is shown as it stands at each repaint; it is not copied.
     void SetScene(const QImage& scene) { scene_ = scene; }
@@ -21,6 +23,7 @@ class CagePicture final : public QFrame {
 
   private:
     QImage scene_;
+    std::function<void()> beforePaint_;
     std::function<void(double, double)> onMouseMove_;
 };
 

@@ -55,7 +55,9 @@ HouseWindow::HouseWindow(Context& ctx, int slot, HouseWindowHooks hooks)
     setFixedSize(356, 317);
 
     BuildStatusPanel();
-    pic_main = new CagePicture(this, [this](double x, double y) { engine_.MouseMove(x, y); });
+    pic_main = new CagePicture(
+        this, [this] { ComposePending(); },
+        [this](double x, double y) { engine_.MouseMove(x, y); });
     pic_main->setGeometry(0, 0, 294, 221);
     const ImageView buffer = scene_.Buffer();
     pic_main->SetScene(QImage(reinterpret_cast<const uchar*>(buffer.pixels), buffer.width,
@@ -175,14 +177,37 @@ SceneInput HouseWindow::CurrentScene() const {
     return SceneInputOf(ctx_.state.Pet(slot_), ctx_.clock.Now());
 }
 
+bool HouseWindow::CageSeen() const {
+    const QWindow* window = windowHandle();
+    return window && window->isExposed();
+}
+
 void HouseWindow::BBfun_Main(std::int16_t sheet, std::int16_t frame) {
-    scene_.BBfun_Main(CurrentScene(), sheet, frame);
+    pendingMain_ = PendingMain{CurrentScene(), sheet, frame};
+    pendingSub_.reset();
+    if (CageSeen()) {
+        ComposePending();
+    }
     pic_main->update();
 }
 
 void HouseWindow::BBfun_Sub() {
-    scene_.BBfun_Sub(CurrentScene(), engine_.Command4Enabled());
+    pendingSub_ = PendingSub{CurrentScene(), engine_.Command4Enabled()};
+    if (CageSeen()) {
+        ComposePending();
+    }
     pic_main->update();
+}
+
+void HouseWindow::ComposePending() {
+    if (pendingMain_) {
+        scene_.BBfun_Main(pendingMain_->in, pendingMain_->sheet, pendingMain_->frame);
+    }
+    if (pendingSub_) {
+        scene_.BBfun_Sub(pendingSub_->in, pendingSub_->command4Enabled);
+    }
+    pendingMain_.reset();
+    pendingSub_.reset();
 }
 
 void HouseWindow::SetPointer(CagePointer pointer) {

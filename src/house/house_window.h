@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "cage/cage_engine.h"
 #include "cage/cage_view.h"
@@ -73,12 +74,28 @@ class HouseWindow final : public QWidget, public CageView {
     void Guarded(const std::function<void()>& tick);
     void ShowVersion();
     SceneInput CurrentScene() const;
+    bool CageSeen() const;
+    void ComposePending();
+
+    // A cage that cannot be seen (minimised, on another desktop) is composed only when it is
+    // painted again; the latest request stands, with the pose of the latest BBfun_Main.
+    struct PendingMain {
+        SceneInput in;
+        std::int16_t sheet;
+        std::int16_t frame;
+    };
+    struct PendingSub {
+        SceneInput in;
+        bool command4Enabled;
+    };
 
     Context& ctx_;
     const int slot_;
     HouseWindowHooks hooks_;
     SlotScenePictures pictures_;
     Scene scene_;
+    std::optional<PendingMain> pendingMain_;
+    std::optional<PendingSub> pendingSub_;
     CageEngine engine_;
     std::array<QCursor, 3> pic_hand;
 };

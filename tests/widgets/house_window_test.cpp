@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/test_world.h"
+#include "house/scene_layout.h"
 
 namespace pikorino {
 namespace {
@@ -75,6 +76,46 @@ TEST(HouseWindowTimers, RunWhatTheEngineEnablesAtTheIntervalsOfTheSlot) {
         EXPECT_TRUE(window.Timer[2].isActive());
         EXPECT_FALSE(window.Timer[0].isActive());
     }
+}
+
+// The cage as it is painted, without its border.
+QImage PaintedCage(HouseWindow& window) {
+    return window.pic_main->grab()
+        .toImage()
+        .copy(2, 2, 290, 217)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Composed(const Scene& scene) {
+    const ImageView buffer = scene.Buffer();
+    return QImage(reinterpret_cast<const uchar*>(buffer.pixels), buffer.width, buffer.height,
+                  buffer.stride * 4, QImage::Format_RGB32)
+        .copy(0, 0, 290, 217);
+}
+
+// A window that is not on screen composes nothing until it is painted; then the painted cage is
+// the latest request, with the pose of the latest hamster drawing.
+TEST(HouseWindowCage, AWindowNotOnScreenPaintsTheLatestScene) {
+    fakes::TestWorld w;
+    PetState& pet = w.state.Pet(1);
+    pet.PosX = 120;
+    pet.PosY = 150;
+    HouseWindow window(w.ctx, 1, NoHooks());
+    SlotScenePictures pictures(1);
+    Scene expected(kSceneLayout1, pictures.Views());
+
+    window.BBfun_Main(3, 2);
+    window.BBfun_Main(5, 1);
+    expected.BBfun_Main(SceneInputOf(pet, w.clock.now), 5, 1);
+    EXPECT_EQ(PaintedCage(window), Composed(expected));
+
+    window.BBfun_Main(2, 2);
+    expected.BBfun_Main(SceneInputOf(pet, w.clock.now), 2, 2);
+    pet.flg_Food = true;
+    pet.PosX = 60;
+    window.BBfun_Sub();
+    expected.BBfun_Sub(SceneInputOf(pet, w.clock.now), window.Engine().Command4Enabled());
+    EXPECT_EQ(PaintedCage(window), Composed(expected));
 }
 
 }  // namespace
