@@ -42,6 +42,15 @@ pa_sample_spec SpecOf(const WavClip& clip) {
 
 PulseSoundPlayer::PulseSoundPlayer(const QDir& soundFolder) : folder_(soundFolder) {
     loop_ = pa_threaded_mainloop_new();
+    Connect();
+    if (pa_threaded_mainloop_start(loop_) < 0) {
+        TellSilent();
+    }
+}
+
+// Connecting goes on in the background: a sound asked for before the server has answered is
+// skipped, and start-up never waits for the server.
+void PulseSoundPlayer::Connect() {
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Pikorino");
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, "io.github.pikorino.pikorino");
@@ -50,12 +59,23 @@ PulseSoundPlayer::PulseSoundPlayer(const QDir& soundFolder) : folder_(soundFolde
         pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "Pikorino", properties);
     pa_proplist_free(properties);
     pa_context_set_state_callback(context_, &PulseSoundPlayer::OnContextState, this);
-    // Connecting goes on in the background: a sound asked for before the server has answered
-    // is skipped, and start-up never waits for the server.
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
-        pa_threaded_mainloop_start(loop_) < 0) {
+    connected_ = std::chrono::steady_clock::now();
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
         TellSilent();
     }
+}
+
+// A sound server that went away (restarted, or not yet started at log-in) is asked again now
+// and then, so the sounds come back without restarting the program.
+void PulseSoundPlayer::Reconnect() {
+    if (std::chrono::steady_clock::now() - connected_ < kReconnectPause) {
+        return;
+    }
+    DropStream();
+    pa_context_set_state_callback(context_, nullptr, nullptr);
+    pa_context_disconnect(context_);
+    pa_context_unref(context_);
+    Connect();
 }
 
 PulseSoundPlayer::~PulseSoundPlayer() {
@@ -97,7 +117,11 @@ void PulseSoundPlayer::Play(std::string_view name) {
         return;
     }
     Locked lock(loop_);
-    if (pa_context_get_state(context_) != PA_CONTEXT_READY || !StreamFor(SpecOf(*wav))) {
+    const pa_context_state_t state = pa_context_get_state(context_);
+    if (!PA_CONTEXT_IS_GOOD(state)) {
+        Reconnect();
+    }
+    if (state != PA_CONTEXT_READY || !StreamFor(SpecOf(*wav))) {
         return;
     }
     if (drain_) {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <chrono>
 #include <string_view>
 
 #include "core/sound.h"
@@ -18,7 +19,7 @@ namespace pikorino {
 // while the program runs is heard. One stream serves every sound: a new sound flushes the one
 // playing, and a stream that has played out is corked, so an idle program costs the server and
 // itself nothing. A file that is missing or not a WAV gives the desktop's beep; without a sound
-// server the player says so once and stays silent.
+// server the player says so once, stays silent and asks the server again now and then.
 class PulseSoundPlayer final : public SoundPlayer {
   public:
     explicit PulseSoundPlayer(const QDir& soundFolder);
@@ -29,7 +30,11 @@ class PulseSoundPlayer final : public SoundPlayer {
     void Play(std::string_view name) override;
 
   private:
-    // Everything below runs with the main loop locked.
+    static constexpr std::chrono::seconds kReconnectPause{10};
+
+    // Everything below runs with the main loop locked (or before it runs).
+    void Connect();
+    void Reconnect();
     bool StreamFor(const pa_sample_spec& spec);
     void DropStream();
     void Feed();
@@ -41,6 +46,7 @@ class PulseSoundPlayer final : public SoundPlayer {
     QDir folder_;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
+    std::chrono::steady_clock::time_point connected_;
     pa_stream* stream_ = nullptr;
     pa_sample_spec streamSpec_{};
     pa_operation* drain_ = nullptr;

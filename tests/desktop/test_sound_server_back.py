@@ -1,0 +1,55 @@
+"""A sound server that starts after the program (or comes back after a restart) is found again:
+the program says once that it plays without sound, and the care sounds play once the server is
+there."""
+
+import os
+import subprocess
+import time
+
+import desk
+
+INI = """[setting]
+flg_Game=True
+ham_Name=Hamu
+"""
+FEED_BUTTON = (296 + 28, 0 + 20)
+WATER_BUTTON = (296 + 28, 40 + 20)
+RECONNECT_PAUSE = 10
+
+
+def program_streams(env):
+    listing = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True,
+                             env=env).stdout
+    return listing.count('application.name = "Pikorino"')
+
+
+with desk.Program() as program:
+    program.write_ini(INI)
+    runtime = os.path.join(program.root, "runtime")
+    os.mkdir(runtime, 0o700)
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    env.pop("PULSE_SERVER", None)
+    started = time.monotonic()
+    program.start(env={"XDG_RUNTIME_DIR": runtime})
+    house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20)
+    server = subprocess.Popen(
+        ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+         "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=late"],
+        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        desk.wait_for(lambda: subprocess.run(["pactl", "info"], env=env,
+                                             capture_output=True).returncode == 0,
+                      10, "the late sound server")
+        time.sleep(max(0.0, started + RECONNECT_PAUSE + 1 - time.monotonic()))
+        desk.click(house, *FEED_BUTTON)  # asks the server again; this sound is skipped
+        desk.wait_for(lambda: (desk.click(house, *WATER_BUTTON), program_streams(env))[1] == 1,
+                      10, "the program's stream on the late server")
+    finally:
+        server.terminate()
+        server.wait()
+    program.stop()
+    program.log.close()
+    with open(os.path.join(program.root, "program.log")) as log:
+        lines = log.read().splitlines()
+    desk.check(len(lines) == 1 and "audio" in lines[0], f"one line about the sound: {lines}")
+print("ok")
