@@ -25,6 +25,23 @@ ham_Name=Kun
 Wleft=9000
 Wtop=1500
 """
+# With nothing left to eat, drink or run off, a hamster goes into its house and stays there.
+ASLEEP_INI = """[setting]
+flg_Game=True
+ham_Name=Hamu
+cnt_Move=0
+cnt_Click=0
+Wleft=1500
+Wtop=1500
+[setting2]
+flg_Game=True
+ham_Name=Kun
+cnt_Move=0
+cnt_Click=0
+Wleft=9000
+Wtop=1500
+"""
+STARTS = 10
 
 
 def cpu_seconds(pid):
@@ -75,9 +92,40 @@ def report(name, figures):
     )
 
 
+def first_window_times(program):
+    """Milliseconds from launch until the splash is on the screen, over several starts."""
+    env = dict(os.environ, XDG_CONFIG_HOME=program.config, LC_ALL="C.UTF-8",
+               QT_QPA_PLATFORM="xcb")
+    probe = os.path.join(BUILD, "bench", "startup", "bench_first_window")
+    times = []
+    for _ in range(STARTS):
+        result = subprocess.run([probe, os.path.join(program.folder, "pikorino")], env=env,
+                                capture_output=True, text=True, check=True)
+        times.append(float(result.stdout))
+        time.sleep(0.5)
+    return times
+
+
+def wait_asleep(houses, folder):
+    """Both cages unchanged for eight seconds: the hamsters are in their houses to stay."""
+    def pictures():
+        return [desk.cage_image(h, os.path.join(folder, f"cage{i}.png"))
+                for i, h in enumerate(houses)]
+    last, still_since = pictures(), time.monotonic()
+    while time.monotonic() - still_since < 8:
+        time.sleep(1)
+        now = pictures()
+        if now != last:
+            last, still_since = now, time.monotonic()
+
+
 def main():
     seconds = int(sys.argv[1]) if len(sys.argv) > 1 else 120
     results = {}
+    with desk.Program() as program:
+        program.write_ini(INI)
+        starts = first_window_times(program)
+
     with desk.Program() as program:
         program.write_ini(INI)
         program.start()
@@ -102,6 +150,14 @@ def main():
         time.sleep(2)
         results["program, minimised"] = measure(pid, seconds / 2)
 
+    with desk.Program() as program:
+        program.write_ini(ASLEEP_INI)
+        program.start()
+        houses = [desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20),
+                  desk.wait_window(r"^ピコリノ2 - Kunの家$", timeout=20)]
+        wait_asleep(houses, program.root)
+        results["program, both asleep"] = measure(program.process.pid, seconds / 2)
+
     reference = subprocess.Popen([os.path.join(BUILD, "bench", "reference", "bench_reference")],
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -112,8 +168,12 @@ def main():
         reference.kill()
         reference.wait()
 
+    print(f"splash on screen after launch: median {statistics.median(starts):.0f} ms, "
+          f"slowest {max(starts):.0f} ms of {STARTS} starts")
     for name, figures in results.items():
         report(name, figures)
+    for name in ("program, minimised", "program, both asleep"):
+        print(f"{name}: {results[name]['cpu'] / 2:.3f} % of a core per window")
     p, r = results["program"], results["reference"]
     print(f"ratios program / reference: cpu {p['cpu'] / r['cpu']:.2f}, "
           f"rss {p['rss_median'] / r['rss_median']:.2f}, X server {p['xcpu'] / r['xcpu']:.2f}")
