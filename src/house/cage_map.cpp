@@ -37,11 +37,11 @@ std::int16_t CageMap::At(int x, int y) const {
     if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) {
         return 1;
     }
-    return cells_[static_cast<std::size_t>(x) * kHeight + y];
+    return cells_[static_cast<std::size_t>(x) * kHeight + y] ? 1 : 0;
 }
 
 int CageMap::BlockedCount() const {
-    return static_cast<int>(std::count(cells_.begin(), cells_.end(), 1));
+    return static_cast<int>(cells_.count());
 }
 
 }  // namespace pikorino

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <bitset>
 #include <cstdint>
 
 namespace pikorino {
@@ -19,9 +19,10 @@ class CageMap {
     int BlockedCount() const;
 
   private:
-    void Block(int x, int y) { cells_[static_cast<std::size_t>(x) * kHeight + y] = 1; }
+    void Block(int x, int y) { cells_.set(static_cast<std::size_t>(x) * kHeight + y); }
 
-    std::array<std::int16_t, kWidth * kHeight> cells_{};
+    // One bit per cell: the grid is read at every step of a walk and lives all program long.
+    std::bitset<kWidth * kHeight> cells_;
 };
 
 }  // namespace pikorino
