@@ -1,7 +1,5 @@
 #include "house/cage_map.h"
 
-#include <algorithm>
-
 namespace pikorino {
 
 void CageMap::BuildCageMap() {
