@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/date.h"
+#include "house/folded_picture.h"
 #include "house/raster_ops.h"
 #include "house/scene.h"
 
@@ -75,17 +76,31 @@ struct SlotPictures {
         }
     }
 
-    ScenePictures Views() const {
-        ScenePictures views{pic_case.View(), pic_toilet.View(), pic_water.View(),
-                            pic_food.View(), pic_car.View(),    pic_house.View()};
+    Picture pic_case, pic_toilet, pic_water, pic_food, pic_car, pic_house;
+    std::vector<Picture> sheets;
+};
+
+// The same pictures as the program keeps them, the masked ones folded.
+struct FoldedSlotPictures {
+    explicit FoldedSlotPictures(const SlotPictures& drawn)
+        : water(FoldProp(drawn.pic_water.View(), kWaterLayout)),
+          food(FoldProp(drawn.pic_food.View(), kFoodLayout)),
+          car(FoldProp(drawn.pic_car.View(), kCarLayout)),
+          house(FoldHouse(drawn.pic_house.View(), kSceneLayout1.houseCell)),
+          views{
+              drawn.pic_case.View(), drawn.pic_toilet.View(), water.View(), food.View(), car.View(),
+              house.View()} {
+        for (std::size_t n = 0; n < drawn.sheets.size(); ++n) {
+            sheets.push_back(FoldSheet(drawn.sheets[n].View(), kSceneLayout1.sheet[n]));
+        }
         for (std::size_t n = 0; n < sheets.size(); ++n) {
             views.pic_ham[n] = sheets[n].View();
         }
-        return views;
     }
 
-    Picture pic_case, pic_toilet, pic_water, pic_food, pic_car, pic_house;
-    std::vector<Picture> sheets;
+    FoldedPicture water, food, car, house;
+    std::vector<FoldedPicture> sheets;
+    ScenePictures views;
 };
 
 void BM_PlainBufferCopy(benchmark::State& state) {
@@ -104,8 +119,9 @@ BENCHMARK(BM_PlainBufferCopy);
 // The busiest scene: winter (both house layers), the hamster in front of the barrel, the wheel
 // shaking, full bottle and dish.
 void BM_ComposeMain(benchmark::State& state) {
-    const SlotPictures pictures;
-    Scene scene(kSceneLayout1, pictures.Views());
+    const SlotPictures drawn;
+    const FoldedSlotPictures pictures(drawn);
+    Scene scene(kSceneLayout1, pictures.views);
     SceneInput in;
     in.PosX = 120;
     in.PosY = 150;

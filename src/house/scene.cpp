@@ -11,10 +11,8 @@ constexpr std::int16_t kNoHamster = -1;
 // Below this line the hamster stands in front of the barrel.
 constexpr int kBarrelFrontEdgeY = 160;
 
-void DrawItem(Scene& scene, const ImageView& picture, const ItemLayout& item, int cell,
-              int maskCell) {
-    scene.BBfun_I(picture, item.point.x, item.point.y, item.cell.width, item.cell.height, cell,
-                  maskCell);
+void DrawItem(Scene& scene, const ImageView& picture, const ItemLayout& item, int cell) {
+    scene.BBfun_I(picture, item.point.x, item.point.y, item.cell.width, item.cell.height, cell);
 }
 
 }  // namespace
@@ -77,34 +75,31 @@ void Scene::BBfun_H(std::int16_t lt_src, std::int16_t lt_left, std::int16_t lt_t
     // A frame of 0 or less reads left of the sheet and so draws nothing.
     const int column = (lt_cnt - 1) * lt_width;
     const ImageView& sheet = pictures_.pic_ham[static_cast<std::size_t>(lt_src)];
-    MaskedBitBlt(Work(), at.x, at.y, lt_width, lt_height, sheet, column, lt_height, column, 0);
+    SpriteBitBlt(Work(), at.x, at.y, lt_width, lt_height, sheet, column, 0);
 }
 
 void Scene::BBfun_I(const ImageView& lt_src, std::int16_t lt_left, std::int16_t lt_top,
-                    std::int16_t lt_width, std::int16_t lt_height, std::int16_t lt_cnt1,
-                    std::int16_t lt_cnt2) {
+                    std::int16_t lt_width, std::int16_t lt_height, std::int16_t lt_cnt1) {
     const int image = (lt_cnt1 - 1) * lt_width;
     if (&lt_src == &pictures_.pic_toilet) {
         BitBlt(Work(), lt_left, lt_top, lt_width, lt_height, lt_src, image, 0, RasterOp::SRCCOPY);
         return;
     }
-    const int mask = (lt_cnt2 - 1) * lt_width;
-    MaskedBitBlt(Work(), lt_left, lt_top, lt_width, lt_height, lt_src, mask, 0, image, 0);
+    SpriteBitBlt(Work(), lt_left, lt_top, lt_width, lt_height, lt_src, image, 0);
 }
 
 void Scene::BBfun_House(std::int16_t flg) {
     const CellSize cell = layout_.houseCell;
     const ScenePoint at = layout_.housePoint;
     const int row = flg * cell.height;
-    MaskedBitBlt(Work(), at.x, at.y, cell.width, cell.height, pictures_.pic_house, cell.width, row,
-                 0, row);
+    SpriteBitBlt(Work(), at.x, at.y, cell.width, cell.height, pictures_.pic_house, 0, row);
 }
 
 void Scene::DrawUnderHamster(const SceneInput& in, bool winter, ScenePoint wheel,
                              bool barrelBehind) {
     BitBlt(Work(), 0, 0, kSceneWidth, kSceneHeight, pictures_.pic_case, 0, 0, RasterOp::SRCCOPY);
-    DrawItem(*this, pictures_.pic_toilet, kToiletLayout, in.flg_Toilet ? 1 : 2, 0);
-    DrawItem(*this, pictures_.pic_car, {wheel, kCarLayout.cell, kCarLayout.cells}, 1, 2);
+    DrawItem(*this, pictures_.pic_toilet, kToiletLayout, in.flg_Toilet ? 1 : 2);
+    DrawItem(*this, pictures_.pic_car, {wheel, kCarLayout.cell, kCarLayout.cells}, 1);
     if (winter) {
         BBfun_House(1);
     }
@@ -129,8 +124,8 @@ void Scene::DrawBarrel(std::int16_t frame) {
 }
 
 void Scene::DrawCareItems(const SceneInput& in) {
-    DrawItem(*this, pictures_.pic_water, kWaterLayout, in.flg_Water ? 1 : 2, 3);
-    DrawItem(*this, pictures_.pic_food, kFoodLayout, in.flg_Food ? 2 : 1, 3);
+    DrawItem(*this, pictures_.pic_water, kWaterLayout, in.flg_Water ? 1 : 2);
+    DrawItem(*this, pictures_.pic_food, kFoodLayout, in.flg_Food ? 2 : 1);
 }
 
 }  // namespace pikorino

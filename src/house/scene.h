@@ -11,7 +11,8 @@
 namespace pikorino {
 
 // The pictures one house window composes from; whoever loads them keeps them alive as long as
-// the scene.
+// the scene. The case and the toilet are as drawn; the hamster's sheets, the house, the bottle,
+// the dish and the wheel are folded with their masks (FoldSheet, FoldHouse, FoldProp).
 struct ScenePictures {
     ImageView pic_case;
     ImageView pic_toilet;
@@ -54,11 +55,10 @@ class Scene {
     // its corner and sheet 16 to its fixed point.
     void BBfun_H(std::int16_t lt_src, std::int16_t lt_left, std::int16_t lt_top,
                  std::int16_t lt_width, std::int16_t lt_height, std::int16_t lt_cnt);
-    // Image cell lt_cnt1 through mask cell lt_cnt2 of one of this scene's own one-row
-    // pictures; the toilet has no mask and is copied.
+    // Image cell lt_cnt1 of one of this scene's own one-row pictures, through the mask folded
+    // into it; the toilet has no mask and is copied.
     void BBfun_I(const ImageView& lt_src, std::int16_t lt_left, std::int16_t lt_top,
-                 std::int16_t lt_width, std::int16_t lt_height, std::int16_t lt_cnt1,
-                 std::int16_t lt_cnt2);
+                 std::int16_t lt_width, std::int16_t lt_height, std::int16_t lt_cnt1);
     // Row flg of the house picture: 0 summer, 1 winter back layer, 2 winter front layer.
     void BBfun_House(std::int16_t flg);
 

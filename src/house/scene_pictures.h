@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "house/folded_picture.h"
 #include "house/scene.h"
 
 namespace pikorino {
@@ -12,14 +13,14 @@ namespace pikorino {
 // The toilet, bottle, dish and wheel, which look the same in both cages.
 struct CageItemPictures {
     QImage toilet;
-    QImage water;
-    QImage food;
-    QImage car;
+    FoldedPicture water;
+    FoldedPicture food;
+    FoldedPicture car;
 };
 
-// The pictures of one slot's house window, decoded once from the program's resources and held
-// for the window's lifetime (the cage items are shared by both windows); a picture that is
-// missing is white in its proper size.
+// The pictures of one slot's house window, decoded once from the program's resources, the
+// masked ones folded with their masks, and held for the window's lifetime (the cage items are
+// shared by both windows); a picture that is missing is white in its proper size.
 class SlotScenePictures {
   public:
     explicit SlotScenePictures(int slot);
@@ -32,8 +33,8 @@ class SlotScenePictures {
   private:
     QImage case_;
     std::shared_ptr<const CageItemPictures> items_;
-    QImage house_;
-    std::array<QImage, kMaxSheets> ham_;
+    FoldedPicture house_;
+    std::array<FoldedPicture, kMaxSheets> ham_;
     ScenePictures views_;
 };
 

@@ -149,5 +149,42 @@ TEST(RasterOps, MaskedBlitLeavesWhatTheMaskPassAndTheImagePassLeave) {
     }
 }
 
+// A cell folded with its mask lays the same pixels through SpriteBitBlt as the cell and its mask
+// through MaskedBitBlt, from a picture half the size; an opaque white pixel stays opaque.
+TEST(RasterOps, AFoldedCellLaysWhatItsMaskedCellLays) {
+    struct Case {
+        const char* what;
+        int dest_x, dest_y, src_x;
+    };
+    const Case cases[] = {
+        {"inside", 1, 1, 0},
+        {"cut by the destination's corner", -1, 2, 0},
+        {"past the right edge", 3, 0, 0},
+        {"right half of the cell", 0, 0, 1},
+    };
+    // Image cell in columns 0-1, its mask in columns 2-3.
+    Grid src({"WxKK", "yWKW"}, 4);
+    Grid folded({"..", ".."}, 2);
+    FoldMask(folded.View(), 0, 0, 2, 2, src.View(), 2, 0, 0, 0);
+    for (const Case& c : cases) {
+        Grid masked({"rgbr", "grgb", "brgr"}, 4);
+        Grid sprite = masked;
+        const int width = 2 - c.src_x;
+        MaskedBitBlt(masked.View(), c.dest_x, c.dest_y, width, 2, src.View(), 2 + c.src_x, 0,
+                     c.src_x, 0);
+        SpriteBitBlt(sprite.View(), c.dest_x, c.dest_y, width, 2, folded.View(), c.src_x, 0);
+        EXPECT_EQ(sprite.Rows(), masked.Rows()) << c.what;
+    }
+    Grid white({"WW", "WW"}, 2);
+    SpriteBitBlt(white.View(), 0, 0, 2, 2, folded.View(), 0, 0);
+    Grid black({"KK", "KK"}, 2);
+    SpriteBitBlt(black.View(), 0, 0, 2, 2, folded.View(), 0, 0);
+    EXPECT_EQ(white.Rows(), (std::vector<std::string>{"Wx", "yW"}));
+    EXPECT_EQ(black.Rows(), (std::vector<std::string>{"Wx", "yK"}));
+    // Frame 0 reads left of the picture and lays nothing.
+    SpriteBitBlt(black.View(), 0, 0, 2, 2, folded.View(), -2, 0);
+    EXPECT_EQ(black.Rows(), (std::vector<std::string>{"Wx", "yK"}));
+}
+
 }  // namespace
 }  // namespace pikorino

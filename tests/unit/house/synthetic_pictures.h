@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "house/folded_picture.h"
 #include "house/scene.h"
 
 namespace pikorino::synthetic {
@@ -56,7 +57,8 @@ class TestImage {
     std::vector<std::uint32_t> pixels_;
 };
 
-// Every picture of a slot in its real size: image cells coded, masks black (fully opaque).
+// Every picture of a slot in its real size as drawn: image cells coded, masks black (fully
+// opaque). Views() folds the masked ones as the program does when it loads them.
 struct SyntheticPictures {
     explicit SyntheticPictures(const SceneLayout& layout);
     ScenePictures Views() const;
@@ -67,6 +69,11 @@ struct SyntheticPictures {
     SceneLayout layout;
     TestImage pic_case, pic_toilet, pic_water, pic_food, pic_car, pic_house;
     std::array<TestImage, kMaxSheets> pic_ham;
+
+  private:
+    // What the latest Views() points into.
+    mutable FoldedPicture water_, food_, car_, house_;
+    mutable std::array<FoldedPicture, kMaxSheets> ham_;
 };
 
 // The smallest rectangle, right and bottom inclusive, holding every visible pixel of a picture.
