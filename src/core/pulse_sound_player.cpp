@@ -116,6 +116,9 @@ void PulseSoundPlayer::Play(std::string_view name) {
         QApplication::beep();
         return;
     }
+    if (wav->samples.empty()) {
+        return;
+    }
     Locked lock(loop_);
     const pa_context_state_t state = pa_context_get_state(context_);
     if (!PA_CONTEXT_IS_GOOD(state)) {
@@ -124,11 +127,7 @@ void PulseSoundPlayer::Play(std::string_view name) {
     if (state != PA_CONTEXT_READY || !StreamFor(SpecOf(*wav))) {
         return;
     }
-    if (drain_) {
-        pa_operation_cancel(drain_);
-        pa_operation_unref(drain_);
-        drain_ = nullptr;
-    }
+    CancelDrain();
     const auto start = wav->samples.data() - bytes.constData();
     file_ = std::move(bytes);
     samples_ = std::string_view(file_.constData() + start, wav->samples.size());
@@ -163,12 +162,17 @@ bool PulseSoundPlayer::StreamFor(const pa_sample_spec& spec) {
     return true;
 }
 
-void PulseSoundPlayer::DropStream() {
+// The wait for the sound before it to play out must not cork the stream under a new one.
+void PulseSoundPlayer::CancelDrain() {
     if (drain_) {
         pa_operation_cancel(drain_);
         pa_operation_unref(drain_);
         drain_ = nullptr;
     }
+}
+
+void PulseSoundPlayer::DropStream() {
+    CancelDrain();
     if (stream_) {
         pa_stream_set_write_callback(stream_, nullptr, nullptr);
         pa_stream_disconnect(stream_);

@@ -37,6 +37,7 @@ class PulseSoundPlayer final : public SoundPlayer {
     void Reconnect();
     bool StreamFor(const pa_sample_spec& spec);
     void DropStream();
+    void CancelDrain();
     void Feed();
     void TellSilent();
     static void OnContextState(pa_context* context, void* self);
