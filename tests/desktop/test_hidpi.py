@@ -80,10 +80,17 @@ with desk.Program() as program:
 
     # The import message shares the splash's title; the splash is the one of its size (the
     # window manager may show it before it has its final size).
-    splash = desk.wait_for(
-        lambda: [w for w in desk.windows(r"^ピコリノ2$")
-                 if desk.geometry(w)[2:] == (SCALE * 475, SCALE * 141)], 15,
-        "the splash at twice its size")[0]
+    seen = {}
+
+    def splash_windows():
+        sizes = {w: desk.geometry(w)[2:] for w in desk.windows(r"^ピコリノ2$")}
+        seen.update(sizes)
+        return [w for w, size in sizes.items() if size == (SCALE * 475, SCALE * 141)]
+
+    try:
+        splash = desk.wait_for(splash_windows, 20, "the splash at twice its size")[0]
+    except AssertionError:
+        desk.fail(f"no splash at twice its size; windows titled ピコリノ2 and their sizes: {seen}")
     message = desk.wait_for(
         lambda: [w for w in desk.windows(r"^ピコリノ2$") if w != splash], 15,
         "the message that the carrying case was taken in")[0]
