@@ -30,6 +30,11 @@ void Forget(pa_operation* operation) {
     }
 }
 
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 pa_sample_spec SpecOf(const WavClip& clip) {
     pa_sample_spec spec{};
     spec.format = clip.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
@@ -105,12 +110,10 @@ void PulseSoundPlayer::OnContextState(pa_context* context, void* self) {
 
 void PulseSoundPlayer::Play(std::string_view name) {
     // Names come as "\sound\food.wav"; only the file name selects the file.
-    const QString path = QString::fromUtf8(name.data(), qsizetype(name.size()));
-    QFile file(folder_.filePath(path.section(QLatin1Char('\\'), -1)));
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
-    }
+    const QString fileName =
+        QString::fromUtf8(name.data(), qsizetype(name.size())).section(QLatin1Char('\\'), -1);
+    // The wheel plays its sound at every step: the file played last is not read again.
+    QByteArray bytes = fileName == fileName_ ? file_ : ReadFile(folder_.filePath(fileName));
     const auto wav = ReadWav(std::string_view(bytes.constData(), size_t(bytes.size())));
     if (!wav) {
         QApplication::beep();
@@ -130,6 +133,7 @@ void PulseSoundPlayer::Play(std::string_view name) {
     CancelDrain();
     const auto start = wav->samples.data() - bytes.constData();
     file_ = std::move(bytes);
+    fileName_ = fileName;
     samples_ = std::string_view(file_.constData() + start, wav->samples.size());
     written_ = 0;
     Forget(pa_stream_flush(stream_, nullptr, nullptr));

@@ -15,11 +15,12 @@
 namespace pikorino {
 
 // Plays the WAV files of the sound folder through the desktop's sound server (PulseAudio or
-// PipeWire). A file is read when it is played, as the program always did, so a sound replaced
-// while the program runs is heard. One stream serves every sound: a new sound flushes the one
-// playing, and a stream that has played out is corked, so an idle program costs the server and
-// itself nothing. A file that is missing or not a WAV gives the desktop's beep; without a sound
-// server the player says so once, stays silent and asks the server again now and then.
+// PipeWire). A file is read when it is played, as the program always did, so no sound waits in
+// memory; the one played last is kept for its repeats. One stream serves every sound: a new
+// sound flushes the one playing, and a stream that has played out is corked, so an idle program
+// costs the server and itself nothing. A file that is missing or not a WAV gives the desktop's
+// beep; without a sound server the player says so once, stays silent and asks the server again
+// now and then.
 class PulseSoundPlayer final : public SoundPlayer {
   public:
     explicit PulseSoundPlayer(const QDir& soundFolder);
@@ -51,7 +52,8 @@ class PulseSoundPlayer final : public SoundPlayer {
     pa_stream* stream_ = nullptr;
     pa_sample_spec streamSpec_{};
     pa_operation* drain_ = nullptr;
-    QByteArray file_;           // the WAV file now playing
+    QString fileName_;          // the WAV file played last
+    QByteArray file_;           // its bytes
     std::string_view samples_;  // its samples, inside file_
     size_t written_ = 0;        // how many of them the stream has taken
     bool toldSilent_ = false;

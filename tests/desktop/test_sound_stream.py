@@ -1,6 +1,6 @@
 """The sound stream: a care sound is heard, a second sound right after it replaces it, and once
 the sounds have played out the program's stream is corked, so an idle program keeps neither the
-sound server nor itself busy."""
+sound server nor itself busy; the sound played last plays again from the corked stream."""
 
 import os
 import re
@@ -40,4 +40,10 @@ with desk.Program() as program:
     desk.wait_for(lambda: program_streams() == [True], 5, "one corked stream once played out")
     time.sleep(1)
     desk.check(program_streams() == [True], f"the stream stays corked: {program_streams()}")
+    # The sound played last, played again (the wheel's way), wakes the corked stream.
+    with desk.Recording(os.path.join(program.root, "again.wav")) as recording:
+        desk.click(house, *WATER_BUTTON)
+        time.sleep(1.5)
+    desk.check(recording.peak() > 1000, f"the same sound again is heard (peak {recording.peak()})")
+    desk.wait_for(lambda: program_streams() == [True], 5, "the stream corked again")
 print("ok")
