@@ -94,8 +94,7 @@ def report(name, figures):
 
 def first_window_times(program):
     """Milliseconds from launch until the splash is on the screen, over several starts."""
-    env = dict(os.environ, XDG_CONFIG_HOME=program.config, LC_ALL="C.UTF-8",
-               QT_QPA_PLATFORM="xcb")
+    env = program.environment()
     probe = os.path.join(BUILD, "bench", "startup", "bench_first_window")
     times = []
     for _ in range(STARTS):

@@ -1,6 +1,5 @@
 #include "core/pulse_sound_player.h"
 
-#include <pulse/error.h>
 #include <pulse/proplist.h>
 
 #include <QApplication>
@@ -76,19 +75,21 @@ void PulseSoundPlayer::Reconnect() {
     if (std::chrono::steady_clock::now() - connected_ < kReconnectPause) {
         return;
     }
+    Disconnect();
+    pa_context_unref(context_);
+    Connect();
+}
+
+void PulseSoundPlayer::Disconnect() {
     DropStream();
     pa_context_set_state_callback(context_, nullptr, nullptr);
     pa_context_disconnect(context_);
-    pa_context_unref(context_);
-    Connect();
 }
 
 PulseSoundPlayer::~PulseSoundPlayer() {
     {
         Locked lock(loop_);
-        DropStream();
-        pa_context_set_state_callback(context_, nullptr, nullptr);
-        pa_context_disconnect(context_);
+        Disconnect();
     }
     pa_threaded_mainloop_stop(loop_);
     pa_context_unref(context_);

@@ -36,6 +36,7 @@ class PulseSoundPlayer final : public SoundPlayer {
     // Everything below runs with the main loop locked (or before it runs).
     void Connect();
     void Reconnect();
+    void Disconnect();
     bool StreamFor(const pa_sample_spec& spec);
     void DropStream();
     void CancelDrain();

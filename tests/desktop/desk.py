@@ -107,7 +107,8 @@ class Program:
             parser.read(self.ini_path, encoding="utf-8")
         return {name: dict(parser[name]) for name in parser.sections()}
 
-    def start(self, faketime=None, env=None):
+    def environment(self, faketime=None, env=None):
+        """What the program runs with: its own settings folder, a fixed locale, X11."""
         environment = dict(os.environ)
         environment.update(
             {"XDG_CONFIG_HOME": self.config, "LC_ALL": "C.UTF-8", "QT_QPA_PLATFORM": "xcb"}
@@ -122,6 +123,10 @@ class Program:
                 }
             )
         environment.update(env or {})
+        return environment
+
+    def start(self, faketime=None, env=None):
+        environment = self.environment(faketime, env)
         self.log = open(os.path.join(self.root, "program.log"), "w")
         self.process = subprocess.Popen(
             [os.path.join(self.folder, "pikorino")],
