@@ -105,19 +105,6 @@ def first_window_times(program):
     return times
 
 
-def wait_asleep(houses, folder):
-    """Both cages unchanged for eight seconds: the hamsters are in their houses to stay."""
-    def pictures():
-        return [desk.cage_image(h, os.path.join(folder, f"cage{i}.png"))
-                for i, h in enumerate(houses)]
-    last, still_since = pictures(), time.monotonic()
-    while time.monotonic() - still_since < 8:
-        time.sleep(1)
-        now = pictures()
-        if now != last:
-            last, still_since = now, time.monotonic()
-
-
 def main():
     seconds = int(sys.argv[1]) if len(sys.argv) > 1 else 120
     results = {}
@@ -154,7 +141,7 @@ def main():
         program.start()
         houses = [desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20),
                   desk.wait_window(r"^ピコリノ2 - Kunの家$", timeout=20)]
-        wait_asleep(houses, program.root)
+        desk.wait_asleep(houses, program.root)
         results["program, both asleep"] = measure(program.process.pid, seconds / 2)
 
     reference = subprocess.Popen([os.path.join(BUILD, "bench", "reference", "bench_reference")],

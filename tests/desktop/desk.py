@@ -186,6 +186,21 @@ def cage_image(window, path):
     return [row[x0:x0 + width] for row in client_image(window, path)[y0:y0 + height]]
 
 
+def wait_asleep(houses, folder, timeout=90):
+    """Every cage unchanged for eight seconds: with nothing left to eat, drink or run off, the
+    hamsters have gone into their houses to stay."""
+    def pictures():
+        return [cage_image(h, os.path.join(folder, f"cage{i}.png")) for i, h in enumerate(houses)]
+    deadline = time.monotonic() + timeout
+    last, still_since = pictures(), time.monotonic()
+    while time.monotonic() - still_since < 8:
+        check(time.monotonic() < deadline, f"the hamsters kept moving for {timeout} s")
+        time.sleep(1)
+        now = pictures()
+        if now != last:
+            last, still_since = now, time.monotonic()
+
+
 def window_state(window):
     return xdotool_prop(window, "_NET_WM_STATE")
 

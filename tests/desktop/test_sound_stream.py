@@ -1,6 +1,7 @@
 """The sound stream: a care sound is heard, a second sound right after it replaces it, and once
 the sounds have played out the program's stream is corked, so an idle program keeps neither the
-sound server nor itself busy; the sound played last plays again from the corked stream."""
+sound server nor itself busy; the sound played last plays again from the corked stream. The
+hamster sleeps in its house meanwhile, so that only the care buttons make sounds."""
 
 import os
 import re
@@ -12,6 +13,8 @@ import desk
 INI = """[setting]
 flg_Game=True
 ham_Name=Hamu
+cnt_Move=0
+cnt_Click=0
 """
 FEED_BUTTON = (296 + 28, 0 + 20)
 WATER_BUTTON = (296 + 28, 40 + 20)
@@ -32,6 +35,7 @@ with desk.Program() as program:
     program.write_ini(INI)
     program.start()
     house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20)
+    desk.wait_asleep([house], program.root)
     with desk.Recording(os.path.join(program.root, "care.wav")) as recording:
         desk.click(house, *FEED_BUTTON)
         desk.click(house, *WATER_BUTTON)
