@@ -37,9 +37,21 @@ for _ in $(seq 100); do
 done
 openbox --sm-disable >/dev/null 2>&1 &
 started+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
+# openbox names itself before it takes windows in, and a window mapped in between is never
+# shown: the window manager is ready once a probe window gets its frame (a lost probe is
+# replaced by a new one).
+framed=0
+for _ in $(seq 20); do
+    xmessage -name pikorino-wm-probe -geometry 1x1+0+0 probe >/dev/null 2>&1 &
+    probe=$!
+    for _ in $(seq 10); do
+        xprop -name pikorino-wm-probe _NET_FRAME_EXTENTS 2>/dev/null | grep -q ' = ' &&
+            framed=1 && break
+        sleep 0.1
+    done
+    kill "$probe" 2>/dev/null
+    wait "$probe" 2>/dev/null
+    [ $framed -eq 1 ] && break
 done
 
 runtime_dir=$(mktemp -d)
