@@ -76,31 +76,17 @@ struct SlotPictures {
         }
     }
 
-    Picture pic_case, pic_toilet, pic_water, pic_food, pic_car, pic_house;
-    std::vector<Picture> sheets;
-};
-
-// The same pictures as the program keeps them, the masked ones folded.
-struct FoldedSlotPictures {
-    explicit FoldedSlotPictures(const SlotPictures& drawn)
-        : water(FoldProp(drawn.pic_water.View(), kWaterLayout)),
-          food(FoldProp(drawn.pic_food.View(), kFoodLayout)),
-          car(FoldProp(drawn.pic_car.View(), kCarLayout)),
-          house(FoldHouse(drawn.pic_house.View(), kSceneLayout1.houseCell)),
-          views{
-              drawn.pic_case.View(), drawn.pic_toilet.View(), water.View(), food.View(), car.View(),
-              house.View()} {
-        for (std::size_t n = 0; n < drawn.sheets.size(); ++n) {
-            sheets.push_back(FoldSheet(drawn.sheets[n].View(), kSceneLayout1.sheet[n]));
-        }
+    ScenePictures Views() const {
+        ScenePictures views{pic_case.View(), pic_toilet.View(), pic_water.View(),
+                            pic_food.View(), pic_car.View(),    pic_house.View()};
         for (std::size_t n = 0; n < sheets.size(); ++n) {
             views.pic_ham[n] = sheets[n].View();
         }
+        return views;
     }
 
-    FoldedPicture water, food, car, house;
-    std::vector<FoldedPicture> sheets;
-    ScenePictures views;
+    Picture pic_case, pic_toilet, pic_water, pic_food, pic_car, pic_house;
+    std::vector<Picture> sheets;
 };
 
 void BM_PlainBufferCopy(benchmark::State& state) {
@@ -120,8 +106,9 @@ BENCHMARK(BM_PlainBufferCopy);
 // shaking, full bottle and dish.
 void BM_ComposeMain(benchmark::State& state) {
     const SlotPictures drawn;
-    const FoldedSlotPictures pictures(drawn);
-    Scene scene(kSceneLayout1, pictures.views);
+    // Folded as the program keeps them.
+    const FoldedScene pictures(kSceneLayout1, drawn.Views());
+    Scene scene(kSceneLayout1, pictures.Views());
     SceneInput in;
     in.PosX = 120;
     in.PosY = 150;

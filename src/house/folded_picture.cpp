@@ -39,4 +39,18 @@ FoldedPicture FoldProp(ImageView prop, const ItemLayout& layout) {
     return folded;
 }
 
+FoldedScene::FoldedScene(const SceneLayout& layout, const ScenePictures& drawn)
+    : water_(FoldProp(drawn.pic_water, kWaterLayout)),
+      food_(FoldProp(drawn.pic_food, kFoodLayout)),
+      car_(FoldProp(drawn.pic_car, kCarLayout)),
+      house_(FoldHouse(drawn.pic_house, layout.houseCell)),
+      views_{drawn.pic_case, drawn.pic_toilet, water_.View(),
+             food_.View(),   car_.View(),      house_.View()} {
+    for (int n = 0; n < layout.sheets; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        ham_[i] = FoldSheet(drawn.pic_ham[i], layout.sheet[i]);
+        views_.pic_ham[i] = ham_[i].View();
+    }
+}
+
 }  // namespace pikorino

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "house/image_view.h"
+#include "house/scene.h"
 #include "house/scene_layout.h"
 
 namespace pikorino {
@@ -29,5 +30,22 @@ FoldedPicture FoldSheet(ImageView sheet, SheetLayout layout);
 FoldedPicture FoldHouse(ImageView house, CellSize cell);
 // A prop whose last cell masks every image cell before it, as its image cells alone.
 FoldedPicture FoldProp(ImageView prop, const ItemLayout& layout);
+
+// Every picture of a scene as drawn, the masked ones folded; the case and the toilet are the
+// drawn ones, which must outlive this.
+class FoldedScene {
+  public:
+    FoldedScene(const SceneLayout& layout, const ScenePictures& drawn);
+    // The views point into this object.
+    FoldedScene(const FoldedScene&) = delete;
+    FoldedScene& operator=(const FoldedScene&) = delete;
+
+    const ScenePictures& Views() const { return views_; }
+
+  private:
+    FoldedPicture water_, food_, car_, house_;
+    std::array<FoldedPicture, kMaxSheets> ham_;
+    ScenePictures views_;
+};
 
 }  // namespace pikorino

@@ -185,14 +185,15 @@ bool HouseWindow::CageSeen() const {
 void HouseWindow::BBfun_Main(std::int16_t sheet, std::int16_t frame) {
     pendingMain_ = PendingMain{CurrentScene(), sheet, frame};
     pendingSub_.reset();
-    if (CageSeen()) {
-        ComposePending();
-    }
-    pic_main->update();
+    PresentScene();
 }
 
 void HouseWindow::BBfun_Sub() {
     pendingSub_ = PendingSub{CurrentScene(), engine_.Command4Enabled()};
+    PresentScene();
+}
+
+void HouseWindow::PresentScene() {
     if (CageSeen()) {
         ComposePending();
     }

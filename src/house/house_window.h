@@ -75,6 +75,7 @@ class HouseWindow final : public QWidget, public CageView {
     void ShowVersion();
     SceneInput CurrentScene() const;
     bool CageSeen() const;
+    void PresentScene();
     void ComposePending();
 
     // A cage that cannot be seen (minimised, on another desktop) is composed only when it is

@@ -179,6 +179,18 @@ def client_image(window, path):
 # The cage picture inside pic_main's 2-pixel border, in client pixels of a house window.
 CAGE = (2, 2, 290, 217)
 
+# The centres of the house window's buttons and of the settings dialog's, in client pixels.
+HOUSE_FEED_BUTTON = (296 + 28, 0 + 20)
+HOUSE_WATER_BUTTON = (296 + 28, 40 + 20)
+HOUSE_TOILET_BUTTON = (296 + 28, 80 + 20)
+HOUSE_CARE_BUTTONS = [HOUSE_FEED_BUTTON, HOUSE_WATER_BUTTON, HOUSE_TOILET_BUTTON]
+HOUSE_PLAY_BUTTON = (296 + 28, 120 + 20)  # 遊ぶ / 外で遊ばせる / やめる / ゲージに戻す
+HOUSE_HEALTH_BUTTON = (296 + 28, 160 + 20)
+HOUSE_SETTINGS_BUTTON = (296 + 28, 208 + 16)
+HOUSE_EXIT_BUTTON = (296 + 28, 280 + 16)
+SETTINGS_ADOPT_BUTTON = (136 + 48, 8 + 12)  # 2匹目を飼う
+SETTINGS_MOVE_BUTTON = (136 + 48, 48 + 12)  # 引越しする
+
 
 def cage_image(window, path):
     """The cage picture of a house window as rows of (r, g, b)."""
@@ -208,6 +220,15 @@ def window_state(window):
 def xdotool_prop(window, name):
     result = subprocess.run(["xprop", "-id", window, name], capture_output=True, text=True)
     return result.stdout
+
+
+def program_streams(env=None):
+    """Corked (True) or not for each of the program's playback streams on the sound server."""
+    listing = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True,
+                             env=env).stdout
+    return [re.search(r"Corked: (\w+)", block).group(1) == "yes"
+            for block in listing.split("Sink Input #")[1:]
+            if 'application.name = "Pikorino"' in block]
 
 
 class Recording:
@@ -356,9 +377,8 @@ def activate(window, timeout=5):
     return wait_active(window, timeout, ask=True)
 
 
-# The house window's play / let-out button, and a free floor cell far from the house door: a
-# hamster sent to rest is still on its way when it is let out.
-HOUSE_PLAY_BUTTON = (296 + 28, 120 + 20)
+# A free floor cell far from the house door: a hamster sent to rest is still on its way when it
+# is let out.
 HOUSE_CAGE_FAR_LEFT = (2 + 48, 2 + 104)
 # Vigour that fills the meter.
 FULL_VIGOUR = 20000

@@ -9,7 +9,6 @@ import subprocess
 import desk
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../docs/screenshots")
-PLAY_BUTTON = (296 + 28, 120 + 20)
 SPLASH_SIZE = (475, 141)
 INI = """[setting]
 flg_Game=True
@@ -60,7 +59,7 @@ with desk.Program() as program:
     house = desk.wait_window(r"^ピコリノ2 - ハムちゃんの家$", timeout=20)
     desk.xdotool("windowmove", "--sync", house, "200", "240")
     desk.time.sleep(1)
-    desk.click(house, *PLAY_BUTTON)
+    desk.click(house, *desk.HOUSE_PLAY_BUTTON)
     desk.time.sleep(3)
     shot = os.path.join(program.root, "screen.png")
     desk.screenshot(shot)

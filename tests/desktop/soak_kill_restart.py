@@ -22,8 +22,6 @@ SEED = int(os.environ.get("SOAK_SEED", "20270105"))
 DATE_FORM = "%m/%d/%y %H:%M:%S"
 NAMES = {"setting": "Hamu", "setting2": "Kun"}
 TITLES = {"setting": r"^ピコリノ2 - Hamuの家$", "setting2": r"^ピコリノ2 - Kunの家$"}
-# Centres of the feed, water and toilet buttons in the client area.
-CARE_BUTTONS = [(324, 20), (324, 60), (324, 100)]
 CARE_KEYS = ["Lastdate3-1", "Lastdate3-2", "Lastdate3-3"]
 # Dates that only ever move forward: the care dates and the moments of each load.
 FORWARD_KEYS = [*CARE_KEYS, "Lastdate2", "Lastdate4"]
@@ -173,7 +171,7 @@ class Soak:
             while (first or time.monotonic() < stop) and found:
                 section = self.rng.choice(sorted(found))
                 item = self.rng.randrange(3)
-                x, y = CARE_BUTTONS[item]
+                x, y = desk.HOUSE_CARE_BUTTONS[item]
                 at = datetime.datetime.now().replace(microsecond=0) - datetime.timedelta(seconds=1)
                 desk.xdotool("mousemove", "--window", found[section], str(x), str(y),
                              "click", "1")

@@ -3,7 +3,6 @@ settings file after closing."""
 
 import desk
 
-EXIT_BUTTON = (296 + 28, 280 + 16)
 
 # Five days away, the dish empty since 5.2 days, the bottle changed a day ago, the toilet
 # cleaned 0.1 days ago, adopted a minute less than 10.5 days before 2027-01-05 10:00 (the load
@@ -30,7 +29,7 @@ with desk.Program() as program:
     program.write_ini(INI)
     program.start(faketime="@2027-01-05 10:00:00")
     house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=15)
-    desk.click(house, *EXIT_BUTTON)
+    desk.click(house, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the program ends normally")
 
     slot1 = program.ini()["setting"]

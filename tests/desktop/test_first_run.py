@@ -6,7 +6,6 @@ import desk
 # Naming dialog: the slot-2 name box, and OK.
 NAME_BOX_2 = (8 + 208 + 90, 46 + 174 + 10)
 OK_BUTTON = (328 + 44, 250 + 12)
-EXIT_BUTTON = (296 + 28, 280 + 16)
 
 with desk.Program() as program:
     program.start()
@@ -28,7 +27,7 @@ with desk.Program() as program:
     desk.check(abs(y + height / 2 - 512) <= 30, f"centred vertically: y={y}")
     desk.check(not desk.windows(r"^ピコリノ2$"), "the splash closed with the house window")
 
-    desk.click(house, *EXIT_BUTTON)
+    desk.click(house, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the program ends normally")
 
     ini = program.ini()

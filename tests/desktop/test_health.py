@@ -7,7 +7,6 @@ from datetime import datetime
 
 import desk
 
-HEALTH_BUTTON = (296 + 28, 160 + 20)
 OINTMENT_BUTTON = (264 + 32, 40 + 36)
 OK_BUTTON = (232 + 48, 128 + 12)
 DATE_FORMAT = "%m/%d/%y %H:%M:%S"
@@ -56,7 +55,7 @@ with desk.Program() as program:
     # Date texts count whole seconds: let the look come in a later one than the load.
     desk.time.sleep(1.5)
 
-    desk.click(house, *HEALTH_BUTTON)
+    desk.click(house, *desk.HOUSE_HEALTH_BUTTON)
     dialog = desk.wait_window(r"^Chibiの様子$", timeout=5)
     desk.check("_NET_WM_STATE_MODAL" in desk.window_state(dialog), "the dialog is modal")
     desk.check("_NET_WM_STATE_ABOVE" not in desk.window_state(house),

@@ -7,8 +7,8 @@ import subprocess
 import desk
 
 SCALE = 2
-PLAY_BUTTON = (SCALE * (296 + 28), SCALE * (120 + 20))
-HEALTH_BUTTON = (SCALE * (296 + 28), SCALE * (160 + 20))
+PLAY_BUTTON = tuple(SCALE * v for v in desk.HOUSE_PLAY_BUTTON)
+HEALTH_BUTTON = tuple(SCALE * v for v in desk.HOUSE_HEALTH_BUTTON)
 # Middle parts of the health dialog's photo and button pictures, in unscaled client pixels.
 HEALTH_PICTURES = {"photo": (30, 30, 60, 60), "vitamin picture": (136, 50, 30, 30),
                    "yogurt picture": (208, 50, 30, 30), "ointment picture": (280, 50, 30, 30)}

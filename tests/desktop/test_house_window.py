@@ -5,8 +5,6 @@ import os
 
 import desk
 
-FEED_BUTTON = (296 + 28, 0 + 20)
-EXIT_BUTTON = (296 + 28, 280 + 16)
 YELLOW, BLUE, BLACK = (255, 255, 0), (23, 64, 255), (0, 0, 0)
 # The dish cell in client pixels: the cage starts inside a 2-pixel border.
 DISH = (2 + 193, 2 + 173, 68, 41)
@@ -48,7 +46,7 @@ with desk.Program() as program:
         desk.check(before[y][x] == colour, f"pixel {x},{y}: expected {colour}, got {before[y][x]}")
 
     with desk.Recording(os.path.join(program.root, "feed.wav")) as recording:
-        desk.click(house, *FEED_BUTTON)
+        desk.click(house, *desk.HOUSE_FEED_BUTTON)
         desk.time.sleep(2)
     desk.check(recording.peak() > 1000, f"food0.wav is heard (peak {recording.peak()})")
 
@@ -56,7 +54,7 @@ with desk.Program() as program:
     desk.check(dish(after) != dish(before), "the dish is drawn full")
     desk.check("Lastdate3-1" in program.ini()["setting"], "the feeding date is stored at once")
 
-    desk.click(house, *EXIT_BUTTON)
+    desk.click(house, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the program ends normally")
     desk.check(program.ini()["setting"]["flg_Food"] == "True", "the full dish is saved")
 print("ok")

@@ -12,8 +12,6 @@ import desk
 
 APP_ID = "io.github.pikorino.pikorino"
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../..")
-FEED_BUTTON = (296 + 28, 0 + 20)
-EXIT_BUTTON = (296 + 28, 280 + 16)
 SPLASH_SIZE = (475, 141)
 # Makes the bin folder read-only for the program alone, which stops root too.
 READ_ONLY_BIN = 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$0/pikorino"'
@@ -94,10 +92,10 @@ with desk.Program() as program:
     desk.check(not os.path.exists(program_case), "the case beside the program is taken in")
     desk.check(os.path.exists(user_case), "the case in the data folder is left alone")
     with desk.Recording(os.path.join(program.root, "feed.wav")) as recording:
-        desk.click(house, *FEED_BUTTON)
+        desk.click(house, *desk.HOUSE_FEED_BUTTON)
         desk.time.sleep(2)
     desk.check(recording.peak() > 1000, f"share/pikorino/sound is played (peak {recording.peak()})")
-    desk.click(house, *EXIT_BUTTON)
+    desk.click(house, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the installed program ends normally")
 
     # Read-only program folder: the case comes from the user's data folder.
@@ -108,6 +106,6 @@ with desk.Program() as program:
     house = desk.wait_window(r"^ピコリノ2 - Kunの家$", timeout=15)
     desk.check(not os.path.exists(user_case), "the case in the data folder is taken in")
     desk.check(os.path.exists(program_case), "the case beside the program is left alone")
-    desk.click(house, *EXIT_BUTTON)
+    desk.click(house, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the program ends normally")
 print("ok")

@@ -6,7 +6,6 @@ import signal
 
 import desk
 
-EXIT_BUTTON = (296 + 28, 280 + 16)
 
 # Negative exercise and needs are never spent by the cage life, so the totals stay predictable.
 INI = """[setting]
@@ -49,7 +48,7 @@ with desk.Program() as program:
     # Closed before its first mouse-timer tick, the next run saves what it loaded.
     program.start()
     house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=15)
-    desk.click(house, *EXIT_BUTTON)
+    desk.click(house, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the second run ends normally")
     saved = program.ini()["setting"]
     desk.check((saved["cnt_Move"], saved["cnt_Click"]) == (killed["cnt_Move"], killed["cnt_Click"]),

@@ -12,7 +12,6 @@ flg_Game=True
 ham_Name=Hamu
 flg_Sound=1
 """
-CARE_BUTTONS = [(296 + 28, 0 + 20), (296 + 28, 40 + 20), (296 + 28, 80 + 20)]
 CARE_KEYS = ["Lastdate3-1", "Lastdate3-2", "Lastdate3-3"]
 
 
@@ -33,7 +32,7 @@ for what, damage in (("care sounds missing", remove_care_sounds),
         program.start()
         house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=30)
         clicked = datetime.datetime.now().replace(microsecond=0) - datetime.timedelta(seconds=1)
-        for button in CARE_BUTTONS:
+        for button in desk.HOUSE_CARE_BUTTONS:
             desk.click(house, *button)
 
         def dated():

@@ -11,9 +11,6 @@ import desk
 # A frozen clock fixes every date and the seed of the draws: with no needs and no exercise left
 # the hamster goes to sleep in its house at its first decision and changes nothing.
 CLOCK = "2027-01-05 10:00:00"
-SETTINGS_BUTTON = (296 + 28, 208 + 16)
-EXIT_BUTTON = (296 + 28, 280 + 16)
-MOVE_BUTTON = (136 + 48, 48 + 12)
 NAME = "チビ🐹"
 
 OLD_COMPUTER = f"""[setting]
@@ -74,8 +71,8 @@ with desk.Program() as old, desk.Program() as new:
     old.start(faketime=CLOCK, env={"LC_ALL": "en_US.UTF-8"})
     house = desk.wait_window(HOUSE, timeout=20)
     desk.wait_settings_written(old)
-    desk.click(desk.activate(house), *SETTINGS_BUTTON)
-    desk.click(desk.wait_active(desk.wait_window(r"^設定$")), *MOVE_BUTTON)
+    desk.click(desk.activate(house), *desk.HOUSE_SETTINGS_BUTTON)
+    desk.click(desk.wait_active(desk.wait_window(r"^設定$")), *desk.SETTINGS_MOVE_BUTTON)
     desk.press_return(desk.message_box())
     desk.check(old.wait_exit() == 0, "the program ends after the message")
     desk.check(old.ini() == {}, f"the settings hold no section: {old.ini()}")
@@ -91,7 +88,7 @@ with desk.Program() as old, desk.Program() as new:
     house = desk.wait_window(HOUSE, timeout=20)
     desk.press_return(desk.message_box())
     desk.check(desk.windows(r"^ピコリノ2 - ") == [house], "only the carried hamster's window opens")
-    desk.click(house, *EXIT_BUTTON)
+    desk.click(house, *desk.HOUSE_EXIT_BUTTON)
     desk.check(new.wait_exit() == 0, "the program ends normally")
     desk.check(not os.path.exists(os.path.join(new.folder, "キャリングケース")),
                "the carrying case is gone")

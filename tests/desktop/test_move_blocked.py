@@ -6,9 +6,6 @@ import os
 
 import desk
 
-SETTINGS_BUTTON = (296 + 28, 208 + 16)
-EXIT_BUTTON = (296 + 28, 280 + 16)
-MOVE_BUTTON = (136 + 48, 48 + 12)
 
 INI = """[setting]
 flg_Game=True
@@ -32,8 +29,8 @@ with desk.Program() as program:
     house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=10)
     desk.check(os.path.isdir(blocker), "the folder is left alone")
 
-    desk.click(desk.activate(house), *SETTINGS_BUTTON)
-    desk.click(desk.wait_active(desk.wait_window(r"^設定$")), *MOVE_BUTTON)
+    desk.click(desk.activate(house), *desk.HOUSE_SETTINGS_BUTTON)
+    desk.click(desk.wait_active(desk.wait_window(r"^設定$")), *desk.SETTINGS_MOVE_BUTTON)
     desk.press_return(desk.message_box())
     desk.check(program.running(), "the program keeps running after the failed move")
     desk.check(desk.windows(r"^ピコリノ2 - ") == [house], "the house window stays")
@@ -42,7 +39,7 @@ with desk.Program() as program:
                f"nothing is deleted: {slot1}")
     desk.wait_settings_written(program)
 
-    desk.click(house, *EXIT_BUTTON)
+    desk.click(house, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the program ends normally")
     desk.check(program.ini()["setting"].get("ham_Name") == "Hamu", "the hamster is saved")
 print("ok")

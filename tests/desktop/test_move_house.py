@@ -13,9 +13,6 @@ import desk
 # A frozen clock fixes every date and the seed of the draws: with no needs and no exercise left
 # both hamsters go to sleep in their houses at their first decision and change nothing.
 CLOCK = "2027-01-05 10:00:00"
-SETTINGS_BUTTON = (296 + 28, 208 + 16)
-EXIT_BUTTON = (296 + 28, 280 + 16)
-MOVE_BUTTON = (136 + 48, 48 + 12)
 
 OLD_COMPUTER = r"""[setting]
 flg_Game=True
@@ -101,8 +98,8 @@ with desk.Program() as old, desk.Program() as new:
     house_window('チビ"2"')
     tick = desk.wait_settings_written(old)
 
-    desk.click(desk.activate(first), *SETTINGS_BUTTON)
-    desk.click(desk.wait_active(desk.wait_window(r"^設定$")), *MOVE_BUTTON)
+    desk.click(desk.activate(first), *desk.HOUSE_SETTINGS_BUTTON)
+    desk.click(desk.wait_active(desk.wait_window(r"^設定$")), *desk.SETTINGS_MOVE_BUTTON)
     box = desk.message_box()
     case_path = os.path.join(old.folder, "キャリングケース")
     desk.check(os.path.exists(case_path), "the carrying case is written before the message")
@@ -136,7 +133,7 @@ with desk.Program() as old, desk.Program() as new:
         desk.check(tuple(map(float, positions[section])) == (x * 15, y * 15),
                    f"[{section}] stores where the window stands: {positions[section]}, {x}, {y}")
     desk.press_return(box)
-    desk.click(first, *EXIT_BUTTON)
+    desk.click(first, *desk.HOUSE_EXIT_BUTTON)
     desk.check(new.wait_exit() == 0, "the program ends normally")
 
     ini = new.ini()

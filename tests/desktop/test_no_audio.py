@@ -9,8 +9,6 @@ INI = """[setting]
 flg_Game=True
 ham_Name=Hamu
 """
-CARE_BUTTONS = [(296 + 28, 0 + 20), (296 + 28, 40 + 20), (296 + 28, 80 + 20)]
-EXIT_BUTTON = (296 + 28, 280 + 16)
 
 with desk.Program() as program:
     program.write_ini(INI)
@@ -18,12 +16,12 @@ with desk.Program() as program:
     os.mkdir(runtime, 0o700)
     program.start(env={"PULSE_SERVER": "unix:/nonexistent", "XDG_RUNTIME_DIR": runtime})
     house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20)
-    for button in CARE_BUTTONS:
+    for button in desk.HOUSE_CARE_BUTTONS:
         desk.click(house, *button)
     desk.wait_for(lambda: all(k in program.ini()["setting"]
                               for k in ("Lastdate3-1", "Lastdate3-2", "Lastdate3-3")),
                   10, "the three care dates to be stored")
-    desk.click(house, *EXIT_BUTTON)
+    desk.click(house, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the program ends normally")
     program.log.close()
     with open(os.path.join(program.root, "program.log")) as log:

@@ -8,7 +8,6 @@ import subprocess
 
 import desk
 
-PLAY_BUTTON = (296 + 28, 120 + 20)
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../assets")
 PROBE = os.path.join(desk.BUILD, "tests/desktop/tools/cursor_probe")
 # Free floor in front of the barrel, clear of the dish and the bottle (cage pixels).
@@ -113,7 +112,7 @@ with desk.Program() as program:
     arrow = cursor()
     desk.check(not same_cursor(arrow, open_hand), "no hand before play")
 
-    desk.click(house, *PLAY_BUTTON)
+    desk.click(house, *desk.HOUSE_PLAY_BUTTON)
     desk.wait_for(lambda: desk.pointer() == centre, timeout=5,
                   what=f"the pointer at the centre of the outer rectangle {centre}")
     wait_cursor(open_hand, "the open hand (hand0, hot spot 20,7) over the window")
@@ -136,7 +135,7 @@ with desk.Program() as program:
                    f"the hamster came nearer the pointer at {target}: {start} to {position}")
         wait_cursor(outline_hand, "the outline hand (hand1) with the hamster close to it")
 
-    desk.click(house, *PLAY_BUTTON)
+    desk.click(house, *desk.HOUSE_PLAY_BUTTON)
     desk.xdotool("mousemove", *map(str, centre))
     desk.wait_for(lambda: cursor() == arrow, timeout=5, what="the default pointer after やめる")
 print("ok")

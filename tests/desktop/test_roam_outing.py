@@ -16,8 +16,6 @@ import desk
 desk.require_screen("20000x1200x24")
 WIDTH, HEIGHT = desk.screen_size()
 
-PLAY_BUTTON = (296 + 28, 120 + 20)
-EXIT_BUTTON = (296 + 28, 280 + 16)
 VIGOUR_BAR_END = (80 + 199, 268)
 PINK, GREEN = (255, 15, 123), (0, 255, 0)
 ROAM_SIZE = (91, 65)
@@ -142,7 +140,7 @@ with desk.Program() as program:
     desk.wait_for(lambda: meter()[VIGOUR_BAR_END[1]][VIGOUR_BAR_END[0]] == PINK, 5,
                   "a full vigour meter")
 
-    desk.click(house, *PLAY_BUTTON)  # 外で遊ばせる
+    desk.click(house, *desk.HOUSE_PLAY_BUTTON)  # 外で遊ばせる
     roam = desk.wait_window(r"^ピコリノ2$", timeout=5)
     x, y, width, height = desk.geometry(roam)
     desk.check((width, height) == ROAM_SIZE, f"the roaming window is {width} x {height}")
@@ -202,14 +200,14 @@ with desk.Program() as program:
     desk.xdotool("set_desktop", "0")
     desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=5)
 
-    desk.click(house, *PLAY_BUTTON)  # ゲージに戻す
+    desk.click(house, *desk.HOUSE_PLAY_BUTTON)  # ゲージに戻す
     desk.xdotool("mousemove", str(WIDTH - 1), str(HEIGHT - 1))  # no tooltip over the cage
     desk.wait_for(lambda: not desk.windows(r"^ピコリノ2$"), 5, "the roaming window to close")
     cage_path = os.path.join(program.root, "house.png")
     before = desk.cage_image(house, cage_path)
     desk.wait_for(lambda: desk.cage_image(house, cage_path) != before, 10, "the cage to go on")
 
-    desk.click(house, *EXIT_BUTTON)
+    desk.click(house, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the exit button works again and ends the program")
     love = int(program.ini()["setting"]["val_Love"])
     desk.check(love == LOVE - 2, f"one press on the hamster cost 2 friendliness: {LOVE} -> {love}")

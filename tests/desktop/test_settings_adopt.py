@@ -5,12 +5,9 @@ window 1 on top at once and leave window 2 as it was."""
 import desk
 
 CLOCK = "2027-01-05 10:00:00"
-SETTINGS_BUTTON = (296 + 28, 208 + 16)
-EXIT_BUTTON = (296 + 28, 280 + 16)
 # Settings dialog: the "いつでも見える" box, "OK" and "2匹目を飼う".
 KEEP_ON_TOP = (8 + 8, 8 + 8)
 OK_BUTTON = (8 + 48, 56 + 12)
-ADOPT_BUTTON = (136 + 48, 8 + 12)
 # Naming dialog: the slot-2 name box, and OK.
 NAME_BOX_2 = (8 + 208 + 90, 46 + 174 + 10)
 NAMING_OK = (328 + 44, 250 + 12)
@@ -29,7 +26,7 @@ def on_top(window):
 
 
 def settings_of(house):
-    desk.click(desk.activate(house), *SETTINGS_BUTTON)
+    desk.click(desk.activate(house), *desk.HOUSE_SETTINGS_BUTTON)
     return desk.wait_active(desk.wait_window(r"^設定$"))
 
 
@@ -38,7 +35,7 @@ with desk.Program() as program:
     program.start(faketime=CLOCK)
     first = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20)
 
-    desk.click(settings_of(first), *ADOPT_BUTTON)
+    desk.click(settings_of(first), *desk.SETTINGS_ADOPT_BUTTON)
     desk.wait_for(lambda: not desk.windows(r"^設定$"), 5, "the settings dialog to close")
     naming = desk.wait_active(desk.wait_window(r"^ハムスターを飼おう$"))
     desk.click(naming, *NAME_BOX_2)
@@ -66,7 +63,7 @@ with desk.Program() as program:
     desk.wait_for(lambda: on_top(first), 5, "house window 1 to go on top")
     desk.check(not on_top(second), "house window 2 keeps its state until it applies Wpos itself")
 
-    desk.click(second, *EXIT_BUTTON)
+    desk.click(second, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the program ends normally")
     desk.check(program.ini()["setting2"].get("flg_Game") == "True", "both hamsters are saved")
 print("ok")

@@ -12,15 +12,7 @@ INI = """[setting]
 flg_Game=True
 ham_Name=Hamu
 """
-FEED_BUTTON = (296 + 28, 0 + 20)
-WATER_BUTTON = (296 + 28, 40 + 20)
 RECONNECT_PAUSE = 10
-
-
-def program_streams(env):
-    listing = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True, text=True,
-                             env=env).stdout
-    return listing.count('application.name = "Pikorino"')
 
 
 with desk.Program() as program:
@@ -41,9 +33,13 @@ with desk.Program() as program:
                                              capture_output=True).returncode == 0,
                       10, "the late sound server")
         time.sleep(max(0.0, started + RECONNECT_PAUSE + 1 - time.monotonic()))
-        desk.click(house, *FEED_BUTTON)  # asks the server again; this sound is skipped
-        desk.wait_for(lambda: (desk.click(house, *WATER_BUTTON), program_streams(env))[1] == 1,
-                      10, "the program's stream on the late server")
+        desk.click(house, *desk.HOUSE_FEED_BUTTON)  # asks the server again; this sound is skipped
+
+        def water_heard_there():
+            desk.click(house, *desk.HOUSE_WATER_BUTTON)
+            return len(desk.program_streams(env)) == 1
+
+        desk.wait_for(water_heard_there, 10, "the program's stream on the late server")
     finally:
         server.terminate()
         server.wait()

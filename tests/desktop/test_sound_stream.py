@@ -4,8 +4,6 @@ sound server nor itself busy; the sound played last plays again from the corked 
 hamster sleeps in its house meanwhile, so that only the care buttons make sounds."""
 
 import os
-import re
-import subprocess
 import time
 
 import desk
@@ -16,19 +14,6 @@ ham_Name=Hamu
 cnt_Move=0
 cnt_Click=0
 """
-FEED_BUTTON = (296 + 28, 0 + 20)
-WATER_BUTTON = (296 + 28, 40 + 20)
-
-
-def program_streams():
-    """(corked) for each of the program's playback streams on the sound server."""
-    listing = subprocess.run(["pactl", "list", "sink-inputs"], capture_output=True,
-                             text=True).stdout
-    streams = []
-    for block in listing.split("Sink Input #")[1:]:
-        if 'application.name = "Pikorino"' in block:
-            streams.append(re.search(r"Corked: (\w+)", block).group(1) == "yes")
-    return streams
 
 
 with desk.Program() as program:
@@ -37,17 +22,19 @@ with desk.Program() as program:
     house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20)
     desk.wait_asleep([house], program.root)
     with desk.Recording(os.path.join(program.root, "care.wav")) as recording:
-        desk.click(house, *FEED_BUTTON)
-        desk.click(house, *WATER_BUTTON)
+        desk.click(house, *desk.HOUSE_FEED_BUTTON)
+        desk.click(house, *desk.HOUSE_WATER_BUTTON)
         time.sleep(1.5)
     desk.check(recording.peak() > 1000, f"the care sounds are heard (peak {recording.peak()})")
-    desk.wait_for(lambda: program_streams() == [True], 5, "one corked stream once played out")
+    desk.wait_for(lambda: desk.program_streams() == [True], 5,
+                  "one corked stream once played out")
     time.sleep(1)
-    desk.check(program_streams() == [True], f"the stream stays corked: {program_streams()}")
+    streams = desk.program_streams()
+    desk.check(streams == [True], f"the stream stays corked: {streams}")
     # The sound played last, played again (the wheel's way), wakes the corked stream.
     with desk.Recording(os.path.join(program.root, "again.wav")) as recording:
-        desk.click(house, *WATER_BUTTON)
+        desk.click(house, *desk.HOUSE_WATER_BUTTON)
         time.sleep(1.5)
     desk.check(recording.peak() > 1000, f"the same sound again is heard (peak {recording.peak()})")
-    desk.wait_for(lambda: program_streams() == [True], 5, "the stream corked again")
+    desk.wait_for(lambda: desk.program_streams() == [True], 5, "the stream corked again")
 print("ok")

@@ -7,8 +7,6 @@ import signal
 
 import desk
 
-FEED_BUTTON = (296 + 28, 0 + 20)
-WATER_BUTTON = (296 + 28, 40 + 20)
 # Written by a save alone (the care buttons store only their own dates).
 SAVED_ONLY = ("val_Age", "flg_Food", "flg_Water", "flg_Toilet", "val_Love", "Wleft", "Wtop",
               "Lastdate3-3")
@@ -50,8 +48,8 @@ with desk.Program() as program:
         return at if at != before else None
 
     moved = desk.wait_for(moved_place, timeout=5, what="the window to move")
-    desk.click(house, *FEED_BUTTON)
-    desk.click(house, *WATER_BUTTON)
+    desk.click(house, *desk.HOUSE_FEED_BUTTON)
+    desk.click(house, *desk.HOUSE_WATER_BUTTON)
     desk.wait_for(lambda: "Lastdate3-2" in program.ini()["setting"], timeout=5,
                   what="the water change to be stored")
 

@@ -3,7 +3,6 @@ both positions and ends the program."""
 
 import desk
 
-EXIT_BUTTON = (296 + 28, 280 + 16)
 
 INI = """[setting]
 flg_Game=True
@@ -26,7 +25,7 @@ with desk.Program() as program:
     desk.xdotool("windowminimize", "--sync", first)
     desk.check("_NET_WM_STATE_HIDDEN" in desk.window_state(first), "window 1 is minimised")
 
-    desk.click(second, *EXIT_BUTTON)
+    desk.click(second, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the program ends normally")
     ini = program.ini()
     desk.check((ini["setting"]["Wleft"], ini["setting"]["Wtop"]) == ("1500", "1500"),

@@ -80,18 +80,12 @@ SyntheticPictures::SyntheticPictures(const SceneLayout& layout)
 }
 
 ScenePictures SyntheticPictures::Views() const {
-    water_ = FoldProp(pic_water.View(), kWaterLayout);
-    food_ = FoldProp(pic_food.View(), kFoodLayout);
-    car_ = FoldProp(pic_car.View(), kCarLayout);
-    house_ = FoldHouse(pic_house.View(), layout.houseCell);
-    ScenePictures views{pic_case.View(), pic_toilet.View(), water_.View(),
-                        food_.View(),    car_.View(),       house_.View()};
-    for (int n = 0; n < layout.sheets; ++n) {
-        const auto i = static_cast<std::size_t>(n);
-        ham_[i] = FoldSheet(pic_ham[i].View(), layout.sheet[i]);
-        views.pic_ham[i] = ham_[i].View();
+    ScenePictures drawn{pic_case.View(), pic_toilet.View(), pic_water.View(),
+                        pic_food.View(), pic_car.View(),    pic_house.View()};
+    for (std::size_t n = 0; n < pic_ham.size(); ++n) {
+        drawn.pic_ham[n] = pic_ham[n].View();
     }
-    return views;
+    return folded_.emplace(layout, drawn).Views();
 }
 
 void SyntheticPictures::ClearSprite(int sheet, int frame, int x, int y, int width, int height) {

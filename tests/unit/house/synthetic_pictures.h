@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <vector>
@@ -72,8 +73,7 @@ struct SyntheticPictures {
 
   private:
     // What the latest Views() points into.
-    mutable FoldedPicture water_, food_, car_, house_;
-    mutable std::array<FoldedPicture, kMaxSheets> ham_;
+    mutable std::optional<FoldedScene> folded_;
 };
 
 // The smallest rectangle, right and bottom inclusive, holding every visible pixel of a picture.
