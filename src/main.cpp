@@ -11,11 +11,13 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/desktop_shell.h"
+#include "core/guarded_application.h"
 #include "core/program_folders.h"
 #include "core/pulse_sound_player.h"
 #include "core/qt_look.h"
 #include "core/qt_settings_store.h"
 #include "core/random.h"
+#include "core/single_instance.h"
 #include "core/termination_watch.h"
 
 namespace {
@@ -78,7 +80,7 @@ std::filesystem::path CaseFolder(const std::filesystem::path& programFolder) {
 int main(int argc, char* argv[]) {
     using namespace pikorino;
     const bool askedForX11 = AskForX11();
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     if (askedForX11) {
         QLoggingCategory::setFilterRules(QString());
         if (QGuiApplication::platformName() != "xcb") {
@@ -91,6 +93,13 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Requests from later launches arrive through the event loop, once the shell exists.
+    DesktopShell* shown = nullptr;
+    SingleInstance instance([&shown] { shown->BringToFront(); });
+    if (!instance.Claim()) {
+        return 0;
+    }
+
     const std::filesystem::path programFolder = PathOf(QCoreApplication::applicationDirPath());
     SystemClock clock;
     StdRandom random;
@@ -99,6 +108,7 @@ int main(int argc, char* argv[]) {
     ProgramState state;
     Context ctx{state, clock, random, store, sound};
     DesktopShell shell(ctx, store, CaseFolder(programFolder));
+    shown = &shell;
     TerminationWatch termination([&shell] { shell.SaveAndEnd(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, [&shell] { shell.SaveNow(); });
     shell.Start();

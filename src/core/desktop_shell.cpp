@@ -1,7 +1,6 @@
 #include "core/desktop_shell.h"
 
-#include <QCoreApplication>
-#include <QMessageBox>
+#include <QApplication>
 #include <QTimer>
 
 #include "core/naming_dialog.h"
@@ -21,10 +20,10 @@ DesktopShell::DesktopShell(Context& ctx, QtSettingsStore& store,
                            const std::filesystem::path& programFolder)
     : ctx_(ctx), store_(store), carryingCase_(programFolder) {
     // Shown from the event loop: the failing write may sit deep inside a tick.
-    store_.OnWriteFailure([](const QString& fileName) {
-        QTimer::singleShot(0, [fileName] {
-            QMessageBox::critical(nullptr, "ピコリノ2",
-                                  "ハムスターのデータを保存できませんでした\n" + fileName);
+    store_.OnWriteFailure([this](const QString& fileName) {
+        QTimer::singleShot(0, [this, fileName] {
+            messages_.ShowCritical(
+                "ピコリノ2", "ハムスターのデータを保存できませんでした\n" + fileName.toStdString());
         });
     });
 }
@@ -41,7 +40,7 @@ void DesktopShell::SplashTick() {
     // Each step stands alone: a failure abandons the rest of that step, and the tick goes on.
     try {
         ImportCarryingCase(ctx_, *this, carryingCase_, messages_);
-    } catch (const std::exception&) {
+    } catch (const StoreReadError&) {
     }
     if (ending_) {
         return;
@@ -50,7 +49,7 @@ void DesktopShell::SplashTick() {
         if (!StartPets(ctx_, *this)) {
             return;
         }
-    } catch (const std::exception&) {
+    } catch (const StoreReadError&) {
     }
     if (ending_) {
         return;
@@ -77,12 +76,12 @@ void DesktopShell::ShowRanAwayDialog(int slot) {
 }
 
 void DesktopShell::ShowLoadFailure() {
-    QMessageBox::critical(nullptr, "お願い",
-                          "日付の短い形式に曜日が入っていると\n"
-                          "ピコリノ2を起動することができません。\n"
-                          "\n"
-                          "コントロールパネルの「地域」にある「日付」タブで\n"
-                          "短い形式に曜日が入らないように修正してください。");
+    messages_.ShowCritical("お願い",
+                           "日付の短い形式に曜日が入っていると\n"
+                           "ピコリノ2を起動することができません。\n"
+                           "\n"
+                           "コントロールパネルの「地域」にある「日付」タブで\n"
+                           "短い形式に曜日が入らないように修正してください。");
 }
 
 bool DesktopShell::IsHouseWindowOpen(int slot) const {
@@ -171,6 +170,23 @@ void DesktopShell::SaveNow() {
     SavePets(ctx_, *this);
 }
 
+void DesktopShell::BringToFront() {
+    const auto raise = [](QWidget* window) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    };
+    for (auto& window : windows_) {
+        if (window && window->isVisible()) {
+            raise(window.get());
+        }
+    }
+    // A dialog waiting for an answer comes last, so that it stays on top of its window.
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        raise(dialog);
+    }
+}
+
 void DesktopShell::CloseHouseWindow(int slot) {
     if (ending_) {
         return;
@@ -193,7 +209,7 @@ void DesktopShell::OpenHealth(int slot) {
     try {
         HealthDialog dialog(ctx_, [this](int s, int on) { SetTopmost(s, on); });
         dialog.exec();
-    } catch (const std::exception&) {
+    } catch (const StoreReadError&) {
         SetTopmost(slot, ReadWpos(ctx_.store));
     }
 }

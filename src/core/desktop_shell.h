@@ -32,6 +32,8 @@ class DesktopShell final : public Shell {
     void SaveAndEnd();
     // The session manager asks for the data: save and run on.
     void SaveNow();
+    // Another launch of the program: show what this one has on screen.
+    void BringToFront();
 
     void ShowNamingDialog() override;
     void ShowRanAwayDialog(int slot) override;

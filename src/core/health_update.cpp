@@ -15,9 +15,9 @@ void AdvanceSlot(Context& ctx, int slot, double t) {
     const double days = RoundHalfEven(t - pet.Lastdate4);
     pet.Lastdate4 = ctx.clock.Now();
     if (days >= 1) {
-        pet.val_State = ReadWhole16(ctx.store, s, keys::kValState, 0);
+        pet.val_State = ReadWhole16OrRepair(ctx.store, s, keys::kValState, 0);
         if (pet.val_State > 0) {
-            pet.val_Love = CheckedNarrow<std::int32_t>(double(pet.val_Love) - 2);
+            pet.val_Love = SaturateToInt32(double(pet.val_Love) - 2);
         } else {
             const int x = ctx.random.F(10) + 1;
             pet.val_State = x <= 3 ? static_cast<std::int16_t>(x) : 0;
@@ -29,13 +29,10 @@ void AdvanceSlot(Context& ctx, int slot, double t) {
     StorePut(ctx.store, s, keys::kValState, WholeText(pet.val_State));
 }
 
-// Reads what the day tick of slot would read and changes nothing, so that an unreadable value
-// still fails the load under way.
+// Reads the date the day tick of slot would read and changes nothing, so that an unreadable
+// date still fails the load under way.
 void CheckSlot(const Context& ctx, int slot, double t) {
-    const char* s = SectionOf(slot);
-    if (RoundHalfEven(t - ReadDate(ctx.store, s, keys::kLastdate4, t)) >= 1) {
-        ReadWhole16(ctx.store, s, keys::kValState, 0);
-    }
+    ReadDate(ctx.store, SectionOf(slot), keys::kLastdate4, t);
 }
 
 }  // namespace
@@ -47,10 +44,10 @@ void UpdateHealth(Context& ctx) {
     }
 }
 
-void UpdateHealthWhileLoading(Context& ctx, int slot) {
+void UpdateHealthWhileLoading(Context& ctx, int slot, bool otherSlotLoadsNext) {
     const double t = ctx.clock.Now();
     for (int other : {1, 2}) {
-        if (other > slot && ctx.state.Pet(other).flg_Game) {
+        if (other != slot && otherSlotLoadsNext) {
             CheckSlot(ctx, other, t);
         } else {
             AdvanceSlot(ctx, other, t);

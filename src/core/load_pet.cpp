@@ -37,12 +37,12 @@ void RemoveStoredDates(SettingsStore& store) {
 }
 
 // Steps up to the run-away test; throws on anything the store cannot give.
-void ReadAndAdvance(Context& ctx, const Shell& shell, int slot) {
+void ReadAndAdvance(Context& ctx, const Shell& shell, int slot, bool otherSlotLoadsNext) {
     PetState& pet = ctx.state.Pet(slot);
     SettingsStore& store = ctx.store;
     const char* s = SectionOf(slot);
 
-    ctx.state.flg_Sound = ReadWhole16(store, "setting", keys::kFlgSound, 1);
+    ctx.state.flg_Sound = ReadWhole16OrRepair(store, "setting", keys::kFlgSound, 1);
     ctx.state.LoadTime = ctx.clock.Now();
 
     const Twips centred = CentredHouseWindow(shell);
@@ -58,9 +58,9 @@ void ReadAndAdvance(Context& ctx, const Shell& shell, int slot) {
     pet.Needs.fill(pet.LoadedNeeds);
     pet.ham_Name = StoreGet(store, s, keys::kHamName, DefaultName(slot));
     pet.val_Love = ReadWhole32(store, s, keys::kValLove, 10);
-    pet.flg_Food = ReadFlag(store, s, keys::kFlgFood, false);
-    pet.flg_Water = ReadFlag(store, s, keys::kFlgWater, false);
-    pet.flg_Toilet = ReadFlag(store, s, keys::kFlgToilet, true);
+    pet.flg_Food = ReadFlagOrRepair(store, s, keys::kFlgFood, false);
+    pet.flg_Water = ReadFlagOrRepair(store, s, keys::kFlgWater, false);
+    pet.flg_Toilet = ReadFlagOrRepair(store, s, keys::kFlgToilet, true);
 
     pet.Lastdate = ReadDate(store, s, keys::kLastdate, ctx.clock.Now());
     StorePut(store, s, keys::kLastdate, RegionalDateText(pet.Lastdate));
@@ -74,38 +74,38 @@ void ReadAndAdvance(Context& ctx, const Shell& shell, int slot) {
 
     ApplyCatchUp(pet, ctx.state.LoadTime, previousLoad);
 
-    UpdateHealthWhileLoading(ctx, slot);
+    UpdateHealthWhileLoading(ctx, slot, otherSlotLoadsNext);
     StorePut(store, s, keys::kLastdate4, RegionalDateText(pet.Lastdate4));
 }
 
 }  // namespace
 
 void ApplyCatchUp(PetState& pet, double now, double previousLoad) {
-    pet.val_Age = CheckedNarrow<std::int32_t>(RoundHalfEven(now - pet.Lastdate));
+    pet.val_Age = SaturateToInt32(RoundHalfEven(now - pet.Lastdate));
     const double daysAway = RoundHalfEven(now - previousLoad);
     if (daysAway > 3) {
-        pet.val_Love = CheckedNarrow<std::int32_t>(double(pet.val_Love) - daysAway);
+        pet.val_Love = SaturateToInt32(double(pet.val_Love) - daysAway);
     } else if (daysAway > 0) {
-        pet.val_Love = CheckedNarrow<std::int32_t>(double(pet.val_Love) + 1);
+        pet.val_Love = SaturateToInt32(double(pet.val_Love) + 1);
     }
     bool* const cared[3] = {&pet.flg_Food, &pet.flg_Water, &pet.flg_Toilet};
     for (int k = 0; k < 3; ++k) {
         const double d = now - pet.Lastdate3[k];
         if (d > kSixHours) {
             if (!*cared[k]) {
-                pet.val_Love = CheckedNarrow<std::int32_t>(RoundHalfEven(pet.val_Love - d));
+                pet.val_Love = SaturateToInt32(RoundHalfEven(pet.val_Love - d));
             }
             *cared[k] = false;
         }
     }
 }
 
-bool LoadPet(Context& ctx, Shell& shell, int slot) {
+bool LoadPet(Context& ctx, Shell& shell, int slot, bool otherSlotLoadsNext) {
     slot = slot == 1 ? 1 : 2;
     PetState& pet = ctx.state.Pet(slot);
     try {
-        ReadAndAdvance(ctx, shell, slot);
-    } catch (const std::exception&) {
+        ReadAndAdvance(ctx, shell, slot, otherSlotLoadsNext);
+    } catch (const StoreReadError&) {
         shell.ShowLoadFailure();
         RemoveStoredDates(ctx.store);
         shell.EndProgram();

@@ -7,7 +7,7 @@ namespace pikorino {
 int ReadWpos(const SettingsStore& store) {
     try {
         return ReadWhole16(store, "setting", keys::kWpos, 0);
-    } catch (const std::exception&) {
+    } catch (const StoreReadError&) {
         return 0;
     }
 }

@@ -63,4 +63,9 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
+QString LiteralTitle(const QString& title) {
+    // A doubled marker is how Qt spells a literal one.
+    return QString(title).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 }  // namespace pikorino

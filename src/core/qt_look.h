@@ -27,4 +27,8 @@ void CentreOnScreen(QWidget* window);
 // Labels never interpret markup: names are outside input.
 QLabel* PlainLabel(const QString& text, QWidget* parent);
 
+// A window title shown exactly as given: Qt takes "[*]" in a title for its modified marker and
+// drops it, so a name holding one would lose it.
+QString LiteralTitle(const QString& title);
+
 }  // namespace pikorino

@@ -10,7 +10,7 @@ namespace pikorino {
 
 RanAwayDialog::RanAwayDialog(Context& ctx, const QString& name, QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(name + "はいなくなりました");
+    setWindowTitle(LiteralTitle(name + "はいなくなりました"));
     setFixedSize(RectFromTwips(0, 0, 4335, 1350).size());
     setFont(GothicFont(9));
 

@@ -37,12 +37,13 @@ Int CheckedNarrow(double v) {
     return static_cast<Int>(v);
 }
 
-// Sums that are stored for the next start saturate instead of wrapping into a negative value.
-inline std::int32_t SaturateToInt32(std::int64_t v) {
-    if (v > std::numeric_limits<std::int32_t>::max()) {
+// Counters that run for weeks saturate instead of wrapping: a wrapped friendliness would send the
+// hamster away. Whole values up to 2^53 pass through a double exactly.
+inline std::int32_t SaturateToInt32(double v) {
+    if (v >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
         return std::numeric_limits<std::int32_t>::max();
     }
-    if (v < std::numeric_limits<std::int32_t>::min()) {
+    if (v <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
         return std::numeric_limits<std::int32_t>::min();
     }
     return static_cast<std::int32_t>(v);

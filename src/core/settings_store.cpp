@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "core/date.h"
-#include "core/rounding.h"
 #include "core/text_forms.h"
 
 namespace pikorino {
@@ -20,9 +19,30 @@ auto ReadAs(const SettingsStore& store, std::string_view section, std::string_vi
     return *value;
 }
 
-double ReadWhole(const SettingsStore& store, std::string_view section, std::string_view key,
-                 std::int64_t defaultValue) {
-    return ReadAs(store, section, key, WholeText(defaultValue), ParseWhole);
+// A whole number that does not fit its field is as unreadable as one that is not a number.
+template <typename Int>
+Int ReadWholeOf(const SettingsStore& store, std::string_view section, std::string_view key,
+                std::int64_t defaultValue) {
+    return ReadAs(store, section, key, WholeText(defaultValue),
+                  [](std::string_view text) -> std::optional<Int> {
+                      const auto value = ParseWhole(text);
+                      if (!value || *value < std::numeric_limits<Int>::min() ||
+                          *value > std::numeric_limits<Int>::max()) {
+                          return std::nullopt;
+                      }
+                      return static_cast<Int>(*value);
+                  });
+}
+
+template <typename Read, typename Value>
+Value ReadOrRepair(SettingsStore& store, std::string_view section, std::string_view key,
+                   Value defaultValue, const std::string& defaultText, Read read) {
+    try {
+        return read(store, section, key, defaultValue);
+    } catch (const StoreReadError&) {
+        StorePut(store, section, key, defaultText);
+        return defaultValue;
+    }
 }
 
 }  // namespace
@@ -47,12 +67,22 @@ bool ReadFlag(const SettingsStore& store, std::string_view section, std::string_
 
 std::int32_t ReadWhole32(const SettingsStore& store, std::string_view section, std::string_view key,
                          std::int64_t defaultValue) {
-    return CheckedNarrow<std::int32_t>(ReadWhole(store, section, key, defaultValue));
+    return ReadWholeOf<std::int32_t>(store, section, key, defaultValue);
 }
 
 std::int16_t ReadWhole16(const SettingsStore& store, std::string_view section, std::string_view key,
                          std::int64_t defaultValue) {
-    return CheckedNarrow<std::int16_t>(ReadWhole(store, section, key, defaultValue));
+    return ReadWholeOf<std::int16_t>(store, section, key, defaultValue);
+}
+
+bool ReadFlagOrRepair(SettingsStore& store, std::string_view section, std::string_view key,
+                      bool defaultValue) {
+    return ReadOrRepair(store, section, key, defaultValue, FlagText(defaultValue), ReadFlag);
+}
+
+std::int16_t ReadWhole16OrRepair(SettingsStore& store, std::string_view section,
+                                 std::string_view key, std::int16_t defaultValue) {
+    return ReadOrRepair(store, section, key, defaultValue, WholeText(defaultValue), ReadWhole16);
 }
 
 double ReadNumber(const SettingsStore& store, std::string_view section, std::string_view key,

@@ -21,7 +21,8 @@ class SettingsStore {
     virtual void DeleteAll() = 0;
 };
 
-// A stored text that cannot be read in its kind.
+// A stored text that cannot be read in its kind. The only failure a store read may raise:
+// anything else is a fault of the program, never a reason to touch the store.
 class StoreReadError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -38,8 +39,8 @@ void StorePut(SettingsStore& store, std::string_view section, std::string_view k
               std::string_view text);
 
 // Typed reads: the default goes through its text form like a stored value, and a text that
-// does not read in its kind throws StoreReadError; a whole number too large for its field
-// throws std::overflow_error.
+// does not read in its kind (a whole number too large for its field among them) throws
+// StoreReadError.
 bool ReadFlag(const SettingsStore& store, std::string_view section, std::string_view key,
               bool defaultValue);
 std::int32_t ReadWhole32(const SettingsStore& store, std::string_view section, std::string_view key,
@@ -50,6 +51,13 @@ double ReadNumber(const SettingsStore& store, std::string_view section, std::str
                   double defaultValue);
 double ReadDate(const SettingsStore& store, std::string_view section, std::string_view key,
                 double defaultValue);
+
+// Reads that replace an unreadable value with the default, in the store too, so that one bad
+// value never stops every later start.
+bool ReadFlagOrRepair(SettingsStore& store, std::string_view section, std::string_view key,
+                      bool defaultValue);
+std::int16_t ReadWhole16OrRepair(SettingsStore& store, std::string_view section,
+                                 std::string_view key, std::int16_t defaultValue);
 
 // Whether a stored text is number text that fits a 32-bit field (the load repairs anything else).
 bool IsWholeNumberText(std::string_view text);

@@ -4,18 +4,31 @@
 #include "core/load_pet.h"
 #include "core/save_pets.h"
 #include "core/store_keys.h"
+#include "core/text_forms.h"
 
 namespace pikorino {
+namespace {
+
+// An unreadable flag is told by what the section holds: a named hamster is kept. Written back,
+// so that the next start reads it plainly.
+bool ReadKept(SettingsStore& store, int slot) {
+    const char* s = SectionOf(slot);
+    try {
+        return ReadFlag(store, s, keys::kFlgGame, false);
+    } catch (const StoreReadError&) {
+        const bool kept = !StoreGet(store, s, keys::kHamName, "").empty();
+        StorePut(store, s, keys::kFlgGame, FlagText(kept));
+        return kept;
+    }
+}
+
+}  // namespace
 
 bool StartPets(Context& ctx, Shell& shell) {
     PetState& pet1 = ctx.state.Pet(1);
     PetState& pet2 = ctx.state.Pet(2);
-    // Both read before either is set: an unreadable second flag must not leave the first slot
-    // marked kept without a load, or its window would open on an empty hamster.
-    const bool kept1 = ReadFlag(ctx.store, SectionOf(1), keys::kFlgGame, false);
-    const bool kept2 = ReadFlag(ctx.store, SectionOf(2), keys::kFlgGame, false);
-    pet1.flg_Game = kept1;
-    pet2.flg_Game = kept2;
+    pet1.flg_Game = ReadKept(ctx.store, 1);
+    pet2.flg_Game = ReadKept(ctx.store, 2);
 
     if (!pet1.flg_Game && !pet2.flg_Game) {
         shell.ShowNamingDialog();
@@ -26,10 +39,11 @@ bool StartPets(Context& ctx, Shell& shell) {
             StorePut(ctx.store, SectionOf(slot), keys::kLastdate, RegionalDateText(pet.Lastdate));
         }
     }
-    for (int slot : {1, 2}) {
-        if (ctx.state.Pet(slot).flg_Game && !LoadPet(ctx, shell, slot)) {
-            return false;
-        }
+    if (pet1.flg_Game && !LoadPet(ctx, shell, 1, pet2.flg_Game)) {
+        return false;
+    }
+    if (pet2.flg_Game && !LoadPet(ctx, shell, 2)) {
+        return false;
     }
     SavePets(ctx, shell);
     return true;

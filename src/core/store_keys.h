@@ -18,6 +18,11 @@ inline constexpr const char* kLastdate2 = "Lastdate2";
 inline constexpr const char* kLastdate3[3] = {"Lastdate3-1", "Lastdate3-2", "Lastdate3-3"};
 inline constexpr const char* kLastdate4 = "Lastdate4";
 inline constexpr const char* kValState = "val_State";
+// Everything a slot's section holds about its hamster.
+inline constexpr const char* kPerSlot[] = {
+    kFlgGame,   kHamName,      kCntMove,      kCntClick,     kValLove,   kValAge,
+    kWleft,     kWtop,         kFlgFood,      kFlgWater,     kFlgToilet, kLastdate,
+    kLastdate2, kLastdate3[0], kLastdate3[1], kLastdate3[2], kLastdate4, kValState};
 // Program-wide options, in section "setting" only.
 inline constexpr const char* kFlgSound = "flg_Sound";
 inline constexpr const char* kWpos = "Wpos";

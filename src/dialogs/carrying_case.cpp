@@ -1,7 +1,5 @@
 #include "dialogs/carrying_case.h"
 
-#include <exception>
-
 #include "core/date.h"
 #include "core/save_pets.h"
 #include "core/store_keys.h"
@@ -85,7 +83,7 @@ template <typename Step>
 void Attempt(Step step) {
     try {
         step();
-    } catch (const std::exception&) {
+    } catch (const StoreReadError&) {
     }
 }
 

@@ -20,7 +20,7 @@ HealthDialog::HealthDialog(Context& ctx, std::function<void(int, int)> setTopmos
 
     const HealthLook look = OpenHealthLook(ctx);
     const int slot = ctx.state.DialogSlot;
-    setWindowTitle(QString::fromStdString(look.caption));
+    setWindowTitle(LiteralTitle(QString::fromStdString(look.caption)));
 
     photo = new QLabel(this);
     photo->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -29,8 +29,12 @@ bool AdoptSecondHamster(Context& ctx, Shell& shell) {
     const int slot = ctx.state.Pet(1).flg_Game ? 2 : 1;
     ctx.state.DialogSlot = static_cast<std::int16_t>(slot);
     shell.ShowNamingDialog();
-    // Dated and loaded whether or not the user named a hamster.
     PetState& pet = ctx.state.Pet(slot);
+    // A dialog closed without a name leaves the slot free: a load would date it, and a later
+    // one could even report a hamster that was never adopted as run away.
+    if (!pet.flg_Game) {
+        return true;
+    }
     pet.Lastdate = ctx.clock.Now();
     StorePut(ctx.store, SectionOf(slot), keys::kLastdate, RegionalDateText(pet.Lastdate));
     return LoadPet(ctx, shell, slot);

@@ -19,7 +19,8 @@ SettingsChoices ReadSettingsChoices(const Context& ctx);
 int StoreSettings(Context& ctx, bool keepOnTop, bool sound);
 
 // "2匹目を飼う": names a hamster for the free slot (slot 1 first), dates its adoption and loads
-// it. Returns false when the load ended the program.
+// it; a dialog closed without a name changes nothing. Returns false when the load ended the
+// program.
 bool AdoptSecondHamster(Context& ctx, Shell& shell);
 
 }  // namespace pikorino

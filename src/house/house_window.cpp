@@ -155,7 +155,7 @@ void HouseWindow::SetForm() {
     PlayCaption caption = engine_.Command4Caption();
     ShowMeters(SetFormMeters(pet, caption));
     engine_.SetCommand4Caption(caption);
-    setWindowTitle("ピコリノ2 - " + QString::fromStdString(pet.ham_Name) + "の家");
+    setWindowTitle(LiteralTitle("ピコリノ2 - " + QString::fromStdString(pet.ham_Name) + "の家"));
 }
 
 void HouseWindow::ShowMeters(const Meters& meters) {
@@ -265,7 +265,7 @@ void HouseWindow::Guarded(const std::function<void()>& tick) {
     // tick is skipped rather than letting the failure take the program down.
     try {
         tick();
-    } catch (const std::exception&) {
+    } catch (const StoreReadError&) {
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/date.h"
 #include "core/store_keys.h"
 #include "fakes/test_world.h"
@@ -110,13 +112,45 @@ TEST(UpdateHealth, ADayTickRenewsTheStoredHealthLookSoASickHamsterIsNotDrainedEv
     EXPECT_EQ(w.state.Pet(1).val_Love, 6);
 }
 
-TEST(UpdateHealth, AnUnreadableStoredConditionOrDateFails) {
-    for (const auto& [key, text] :
-         {std::pair{keys::kValState, "bad"}, std::pair{keys::kLastdate4, "someday"}}) {
+TEST(UpdateHealth, AnUnreadableStoredConditionIsRepairedToWellAndAnUnreadableDateFails) {
+    for (const char* text : {"bad", "70000"}) {
         TestWorld w;
-        StoreHealth(w, 1, 2, "0");
-        w.store.Put("setting", key, text);
-        EXPECT_ANY_THROW(UpdateHealth(w.ctx)) << key;
+        StoreHealth(w, 1, 2, text);
+        StoreHealth(w, 2, 0, "0");
+        w.store.Put("setting", keys::kValLove, "20");
+        w.random.values = {0.5};
+        UpdateHealth(w.ctx);
+        EXPECT_EQ(w.store.Get("setting", keys::kValState), "0") << text;
+        EXPECT_EQ(w.state.Pet(1).val_State, 0) << text;
+    }
+    TestWorld w;
+    StoreHealth(w, 1, 2, "0");
+    w.store.Put("setting", keys::kLastdate4, "someday");
+    EXPECT_THROW(UpdateHealth(w.ctx), StoreReadError);
+}
+
+TEST(UpdateHealth, ASickHamsterAtTheLowestFriendlinessStaysThere) {
+    TestWorld w;
+    StoreHealth(w, 1, 2, "1");
+    StoreHealth(w, 2, 0, "0");
+    w.state.Pet(1).val_Love = std::numeric_limits<std::int32_t>::min() + 1;
+    UpdateHealth(w.ctx);
+    EXPECT_EQ(w.state.Pet(1).val_Love, std::numeric_limits<std::int32_t>::min());
+}
+
+// The other slot's day tick is left to its own load only when that load follows in the same
+// start-up; a slot adopted later must not skip a kept hamster's day tick.
+TEST(UpdateHealth, WhileLoadingSkipsTheOtherSlotOnlyWhenItsOwnLoadFollows) {
+    for (bool follows : {true, false}) {
+        TestWorld w;
+        StoreHealth(w, 1, 0, "0");
+        StoreHealth(w, 2, 2, "1");
+        w.state.Pet(2).flg_Game = true;
+        w.state.Pet(2).val_Love = 20;
+        UpdateHealthWhileLoading(w.ctx, 1, follows);
+        EXPECT_EQ(w.state.Pet(2).val_Love, follows ? 20 : 18) << follows;
+        EXPECT_EQ(w.store.Get("setting2", keys::kLastdate4) == RegionalDateText(w.clock.now),
+                  !follows);
     }
 }
 

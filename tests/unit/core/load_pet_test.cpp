@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <stdexcept>
+
 #include "core/date.h"
 #include "core/naming.h"
 #include "core/store_keys.h"
@@ -210,15 +213,84 @@ TEST(LoadPet, AnUnreadableDateShowsTheMessageRemovesEveryDateAndEnds) {
     }
 }
 
-TEST(LoadPet, GarbageInAFlagOrAnOverflowingValueIsAFailedLoad) {
-    for (const auto& [key, text] :
-         {std::pair{keys::kFlgFood, "maybe"}, std::pair{keys::kFlgSound, "70000"}}) {
+TEST(LoadPet, RepairsAnUnreadableCareFlagOrSoundOptionToItsDefault) {
+    const struct {
+        const char* section;
+        const char* key;
+        const char* text;
+        const char* repaired;
+    } cases[] = {
+        {"setting", keys::kFlgFood, "maybe", "False"},  {"setting", keys::kFlgWater, "", "False"},
+        {"setting", keys::kFlgToilet, "1e999", "True"}, {"setting", keys::kFlgSound, "x", "1"},
+        {"setting", keys::kFlgSound, "70000", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.text);
         TestWorld w;
         StoreSlot(w, 1, 10, true, true, true, {});
-        w.store.Put("setting", key, text);
+        w.store.Put(c.section, c.key, c.text);
         w.state.Pet(1).flg_Game = true;
-        EXPECT_FALSE(LoadPet(w.ctx, w.shell, 1)) << key;
-        EXPECT_EQ(w.shell.events.front(), "failure");
+
+        ASSERT_TRUE(LoadPet(w.ctx, w.shell, 1));
+
+        EXPECT_EQ(w.store.Get(c.section, c.key), c.repaired);
+        EXPECT_EQ(w.shell.events, (std::vector<std::string>{"open 1"}));
+    }
+}
+
+TEST(LoadPet, FriendlinessSaturatesAtTheHighestValueInsteadOfWrapping) {
+    TestWorld w;
+    StoreSlot(w, 1, std::numeric_limits<std::int32_t>::max(), true, true, true,
+              {.previousLoad = 1});
+    w.state.Pet(1).flg_Game = true;
+    ASSERT_TRUE(LoadPet(w.ctx, w.shell, 1));
+    EXPECT_EQ(w.state.Pet(1).val_Love, std::numeric_limits<std::int32_t>::max());
+
+    PetState pet;
+    pet.val_Love = std::numeric_limits<std::int32_t>::min() + 3;
+    pet.Lastdate3 = {0, 0, 0};
+    ApplyCatchUp(pet, 1e6, 0);
+    EXPECT_EQ(pet.val_Love, std::numeric_limits<std::int32_t>::min());
+}
+
+// Reads through to a store and throws a programming error at one key, as a bug would.
+class FaultyStore final : public SettingsStore {
+  public:
+    FaultyStore(SettingsStore& inner, std::string key) : inner_(inner), key_(std::move(key)) {}
+    std::optional<std::string> Get(std::string_view section, std::string_view key) const override {
+        if (key == key_) {
+            throw std::logic_error("injected");
+        }
+        return inner_.Get(section, key);
+    }
+    void Put(std::string_view section, std::string_view key, std::string_view text) override {
+        inner_.Put(section, key, text);
+    }
+    void Delete(std::string_view section, std::string_view key) override {
+        inner_.Delete(section, key);
+    }
+    void DeleteSection(std::string_view section) override { inner_.DeleteSection(section); }
+    void DeleteAll() override { inner_.DeleteAll(); }
+
+  private:
+    SettingsStore& inner_;
+    std::string key_;
+};
+
+TEST(LoadPet, AFaultInsideALoadIsNotAFailedLoadAndLeavesTheStoreAsItWas) {
+    for (const char* key : {keys::kFlgSound, keys::kValLove, keys::kFlgToilet}) {
+        SCOPED_TRACE(key);
+        TestWorld w;
+        StoreSlot(w, 1, 10, true, true, true, {});
+        const auto before = w.store.sections;
+        FaultyStore faulty(w.store, key);
+        Context ctx{w.state, w.clock, w.random, faulty, w.sound};
+        w.state.Pet(1).flg_Game = true;
+
+        EXPECT_THROW(LoadPet(ctx, w.shell, 1), std::logic_error);
+
+        EXPECT_EQ(w.store.sections, before);
+        EXPECT_TRUE(w.shell.events.empty());
     }
 }
 

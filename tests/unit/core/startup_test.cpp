@@ -41,6 +41,27 @@ TEST(StartPets, ClosingTheNamingDialogWithoutANameLoadsNothing) {
     EXPECT_TRUE(w.store.Has("setting2", keys::kLastdate));
 }
 
+TEST(StartPets, AHamsterNamedOnAFirstRunPaysNothingForWhatAnEarlierOneLeftInItsSlot) {
+    TestWorld w;
+    const std::string monthAgo = RegionalDateText(w.clock.now - 30);
+    for (const char* key : {keys::kLastdate2, keys::kLastdate3[0], keys::kLastdate4}) {
+        w.store.Put("setting", key, monthAgo);
+    }
+    w.store.Put("setting", keys::kFlgFood, "False");
+    w.store.Put("setting", keys::kValLove, "2");
+    w.store.Put("setting", keys::kValState, "3");
+    w.store.Put("setting", keys::kWpos, "1");
+    w.shell.onNamingDialog = [&] { ApplyNaming(w.ctx, "ハム", ""); };
+    w.random.values = {0.5};
+
+    ASSERT_TRUE(StartPets(w.ctx, w.shell));
+
+    EXPECT_EQ(w.shell.events, (std::vector<std::string>{"naming", "open 1"}));
+    EXPECT_EQ(w.state.Pet(1).val_Love, 10);
+    EXPECT_EQ(w.store.Get("setting", keys::kValState), "0");
+    EXPECT_EQ(w.store.Get("setting", keys::kWpos), "1");
+}
+
 TEST(StartPets, BothSlotsAfterMoreThanHalfADayGetOneDayTickEach) {
     TestWorld w;
     for (int slot : {1, 2}) {

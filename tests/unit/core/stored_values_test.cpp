@@ -40,7 +40,7 @@ void StoreTwoHamsters(TestWorld& w) {
     w.store.Put("setting", keys::kWpos, "0");
 }
 
-enum class Outcome { kLoads, kRunsAway, kFailedLoad, kAbandoned };
+enum class Outcome { kLoads, kRunsAway, kFailedLoad };
 
 const char* Name(Outcome o) {
     switch (o) {
@@ -50,23 +50,16 @@ const char* Name(Outcome o) {
             return "runs away";
         case Outcome::kFailedLoad:
             return "failed load";
-        case Outcome::kAbandoned:
-            return "abandoned";
     }
     return "?";
 }
 
-// Start-up as the splash tick runs it: the ran-away dialog's OK forgets the hamster, and a
-// read that fails outside a load abandons the step.
+// Start-up as the splash tick runs it: the ran-away dialog's OK forgets the hamster.
 Outcome StartUp(TestWorld& w) {
     w.random.values.assign(8, 0.95);
     w.shell.onRanAwayDialog = [&w](int) { ForgetRanAwayPet(w.ctx); };
-    try {
-        if (StartPets(w.ctx, w.shell)) {
-            return Outcome::kLoads;
-        }
-    } catch (const StoreReadError&) {
-        return Outcome::kAbandoned;
+    if (StartPets(w.ctx, w.shell)) {
+        return Outcome::kLoads;
     }
     return w.shell.events.front() == "failure" ? Outcome::kFailedLoad : Outcome::kRunsAway;
 }
@@ -91,7 +84,8 @@ const std::string kTwoDaysAgo = RegionalDateText(DateFromParts({2027, 1, 3, 10, 
 TEST(StoredValues, EveryKeyWithGarbageMissingOutOfRangeOrHugeEndsInADefaultARepairOrTheFailure) {
     using O = Outcome;
     const std::vector<StoredValueCase> cases = {
-        {{{keys::kFlgGame, "yes", "setting2"}}, O::kAbandoned, "yes"},
+        {{{keys::kFlgGame, "yes", "setting2"}}, O::kLoads, "True"},
+        {{{keys::kFlgGame, "", "setting2"}, {keys::kHamName, "", "setting2"}}, O::kLoads, "False"},
         {{{keys::kFlgGame, "2"}}, O::kLoads, "2"},
         {{{keys::kCntMove, "lots"}}, O::kLoads, "1000"},
         {{{keys::kCntMove, std::nullopt}}, O::kLoads, "1000"},
@@ -113,8 +107,9 @@ TEST(StoredValues, EveryKeyWithGarbageMissingOutOfRangeOrHugeEndsInADefaultARepa
         {{{keys::kWleft, std::nullopt}}, O::kLoads, "6870"},
         {{{keys::kWleft, "-1e308"}}, O::kLoads, "-1e+308"},
         {{{keys::kWtop, "1e999"}}, O::kLoads, "5055"},
-        {{{keys::kFlgFood, "maybe"}}, O::kFailedLoad, ""},
-        {{{keys::kFlgFood, ""}}, O::kFailedLoad, ""},
+        {{{keys::kFlgFood, "maybe"}}, O::kLoads, "False"},
+        {{{keys::kFlgFood, ""}}, O::kLoads, "False"},
+        {{{keys::kFlgToilet, "yes"}}, O::kLoads, "True"},
         {{{keys::kFlgFood, "2"}}, O::kLoads, "True"},
         {{{keys::kFlgFood, std::nullopt}}, O::kLoads, "False"},
         {{{keys::kFlgWater, " tRuE "}}, O::kLoads, "True"},
@@ -128,12 +123,12 @@ TEST(StoredValues, EveryKeyWithGarbageMissingOutOfRangeOrHugeEndsInADefaultARepa
         {{{keys::kLastdate3[1], "x"}}, O::kFailedLoad, ""},
         {{{keys::kLastdate4, "x", "setting2"}}, O::kFailedLoad, ""},
         {{{keys::kValState, "x"}}, O::kLoads, "0"},
-        {{{keys::kValState, "x"}, {keys::kLastdate4, kTwoDaysAgo}}, O::kFailedLoad, ""},
-        {{{keys::kValState, "70000"}, {keys::kLastdate4, kTwoDaysAgo}}, O::kFailedLoad, ""},
+        {{{keys::kValState, "x"}, {keys::kLastdate4, kTwoDaysAgo}}, O::kLoads, "0"},
+        {{{keys::kValState, "70000"}, {keys::kLastdate4, kTwoDaysAgo}}, O::kLoads, "0"},
         {{{keys::kValState, "9"}, {keys::kLastdate4, kTwoDaysAgo}}, O::kLoads, "9"},
         {{{keys::kValAge, "x"}}, O::kLoads, "0"},
-        {{{keys::kFlgSound, "x"}}, O::kFailedLoad, ""},
-        {{{keys::kFlgSound, "70000"}}, O::kFailedLoad, ""},
+        {{{keys::kFlgSound, "x"}}, O::kLoads, "1"},
+        {{{keys::kFlgSound, "70000"}}, O::kLoads, "1"},
         {{{keys::kFlgSound, "2"}}, O::kLoads, "2"},
         {{{keys::kWpos, "x"}}, O::kLoads, "x"},
     };
@@ -156,11 +151,6 @@ TEST(StoredValues, EveryKeyWithGarbageMissingOutOfRangeOrHugeEndsInADefaultARepa
         EXPECT_STREQ(Name(outcome), Name(c.outcome));
         if (!c.saved.empty()) {
             EXPECT_EQ(w.store.Get(first.section, first.key).value_or("(missing)"), c.saved);
-        }
-        if (outcome == Outcome::kAbandoned) {
-            EXPECT_FALSE(w.state.Pet(1).flg_Game || w.state.Pet(2).flg_Game)
-                << "no slot may count as kept without a load";
-            EXPECT_TRUE(w.shell.events.empty());
         }
     }
 }

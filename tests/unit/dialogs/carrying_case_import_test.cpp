@@ -171,14 +171,14 @@ TEST(CarryingCaseImport, StillSaysSoWhenTheFileCannotBeDeleted) {
     EXPECT_EQ(w.Stored("setting2", "flg_Game"), "True");
 }
 
-// Refuses every write, as a store on a full or read-only disk might.
+// Fails every step that writes, with the one failure a store step may raise.
 class RefusingStore final : public SettingsStore {
   public:
     std::optional<std::string> Get(std::string_view, std::string_view) const override {
         return std::nullopt;
     }
     void Put(std::string_view, std::string_view, std::string_view) override {
-        throw std::runtime_error("store refused the write");
+        throw StoreReadError("store refused the step");
     }
     void Delete(std::string_view, std::string_view) override {}
     void DeleteSection(std::string_view) override {}

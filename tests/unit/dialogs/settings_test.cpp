@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/date.h"
 #include "core/naming.h"
 #include "core/store_keys.h"
 #include "fakes/test_world.h"
@@ -66,13 +67,39 @@ TEST(SettingsDialog, ASecondHamsterGoesIntoTheFreeSlotAndOpensItsWindow) {
     }
 }
 
-TEST(SettingsDialog, ClosingTheNamingDialogStillDatesAndLoadsTheFreeSlotWithoutAWindow) {
+// A naming left unfinished must not date the free slot: the next adoption there, days later,
+// would count those days as absence and the new hamster would run away at once.
+TEST(SettingsDialog, AnAbandonedNamingLeavesTheSlotFreeAndALaterAdoptionStartsClean) {
     TestWorld w;
     w.state.Pet(1).flg_Game = true;
+    // Left behind by a hamster that moved out long ago.
+    for (const char* key : {keys::kLastdate, keys::kLastdate2, keys::kLastdate4}) {
+        w.store.Put("setting2", key, RegionalDateText(w.clock.now - 30));
+    }
+    w.store.Put("setting2", keys::kFlgFood, "False");
+    w.store.Put("setting2", keys::kValLove, "3");
+    w.store.Put("setting", keys::kWpos, "1");
+    w.store.Put("setting", keys::kFlgSound, "0");
+
     ASSERT_TRUE(AdoptSecondHamster(w.ctx, w.shell));
     EXPECT_EQ(w.shell.events, (std::vector<std::string>{"naming"}));
-    EXPECT_TRUE(w.store.Has("setting2", keys::kLastdate));
-    EXPECT_TRUE(w.store.Has("setting2", keys::kLastdate2));
+    EXPECT_FALSE(w.state.Pet(2).flg_Game);
+    EXPECT_EQ(w.store.Get("setting2", keys::kLastdate2), RegionalDateText(w.clock.now - 30));
+
+    w.clock.now += 15;
+    w.shell.events.clear();
+    w.random.values.assign(4, 0.5);
+    w.shell.onNamingDialog = [&] { ApplyNaming(w.ctx, "", "新入り"); };
+    ASSERT_TRUE(AdoptSecondHamster(w.ctx, w.shell));
+
+    EXPECT_EQ(w.shell.events, (std::vector<std::string>{"naming", "open 2"}));
+    const PetState& pet = w.state.Pet(2);
+    EXPECT_TRUE(pet.flg_Game);
+    EXPECT_EQ(pet.val_Love, 10);
+    EXPECT_EQ(pet.val_Age, 0);
+    EXPECT_EQ(w.store.Get("setting2", keys::kLastdate), RegionalDateText(w.clock.now));
+    EXPECT_EQ(w.store.Get("setting", keys::kWpos), "1");
+    EXPECT_EQ(w.store.Get("setting", keys::kFlgSound), "0");
 }
 
 }  // namespace
