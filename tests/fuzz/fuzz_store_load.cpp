@@ -31,8 +31,8 @@ bool ReadsAsDate(const fakes::MemoryStore& store, const char* section, const cha
 }
 
 // One start-up on the store: the naming dialog is closed without a name and the ran-away
-// dialog's OK forgets the hamster, as a user would. Checks that it ended in one of the three
-// ways a start-up may end, and returns the store it left.
+// dialog's OK forgets the hamster, as a user would. Checks that it ended in one of the ways a
+// start-up may end, and returns the store it left.
 fakes::MemoryStore StartUp(const fakes::MemoryStore& before, bool& failed) {
     fakes::TestWorld w;
     w.store = before;
@@ -42,26 +42,15 @@ fakes::MemoryStore StartUp(const fakes::MemoryStore& before, bool& failed) {
     }
     w.shell.onRanAwayDialog = [&w](int) { ForgetRanAwayPet(w.ctx); };
 
-    bool started = false;
-    bool abandoned = false;
-    try {
-        started = StartPets(w.ctx, w.shell);
-    } catch (const StoreReadError&) {
-        // The splash tick abandons the step and opens the window of every slot marked kept.
-        abandoned = true;
-    }
+    // Nothing a start-up reads may escape it: an unreadable value is repaired or fails the load.
+    const bool started = StartPets(w.ctx, w.shell);
 
     failed = Saw(w.shell, "failure");
-    if (abandoned || started) {
+    if (started) {
         for (int slot : {1, 2}) {
             Require(!w.state.Pet(slot).flg_Game || w.shell.open[slot - 1],
                     "no window opens on a hamster that was not loaded");
         }
-    }
-    if (abandoned) {
-        Require(w.shell.events.empty() && w.store.sections == before.sections,
-                "an abandoned start-up shows and writes nothing");
-        return w.store;
     }
     Require(started != w.shell.ended, "a start-up either runs on or has ended the program");
     if (failed) {
@@ -102,16 +91,16 @@ fakes::MemoryStore StartUp(const fakes::MemoryStore& before, bool& failed) {
 }  // namespace pikorino
 
 // The whole settings file as outside input: start-up takes defaults, repairs, lets a hamster
-// run away or takes the failure path, and whatever it saved starts up again without failing.
+// run away or takes the failure path, and whatever it left starts up again without failing.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pikorino;
     const auto store =
         fuzz::StoreFromText(std::string_view(reinterpret_cast<const char*>(data), size));
     bool failed = false;
     const auto saved = StartUp(store, failed);
-    if (!failed) {
-        StartUp(saved, failed);
-        Require(!failed, "what a start-up saved starts up again");
-    }
+    // After a failure too: the failure path removes the dates, the only values it is for, so
+    // no stored value can lock the user out.
+    StartUp(saved, failed);
+    Require(!failed, "what a start-up left starts up again");
     return 0;
 }
