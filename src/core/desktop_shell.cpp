@@ -31,34 +31,9 @@ DesktopShell::DesktopShell(Context& ctx, QtSettingsStore& store,
 DesktopShell::~DesktopShell() = default;
 
 void DesktopShell::Start() {
-    splash_ = std::make_unique<SplashWindow>([this] { SplashTick(); });
+    splash_ = std::make_unique<SplashWindow>([this] { lifecycle_.StartupTick(); });
     splash_->show();
     ctx_.state.cageMap.BuildCageMap();
-}
-
-void DesktopShell::SplashTick() {
-    // Each step stands alone: a failure abandons the rest of that step, and the tick goes on.
-    try {
-        ImportCarryingCase(ctx_, *this, carryingCase_, messages_);
-    } catch (const StoreReadError&) {
-    }
-    if (ending_) {
-        return;
-    }
-    try {
-        if (!StartPets(ctx_, *this)) {
-            return;
-        }
-    } catch (const StoreReadError&) {
-    }
-    if (ending_) {
-        return;
-    }
-    for (int slot : {1, 2}) {
-        if (ctx_.state.Pet(slot).flg_Game) {
-            OpenHouseWindow(slot);
-        }
-    }
 }
 
 void DesktopShell::SetTopmost(int slot, int on) {
@@ -93,7 +68,7 @@ void DesktopShell::OpenHouseWindow(int slot) {
         return;
     }
     HouseWindowHooks hooks;
-    hooks.close = [this](int s) { CloseHouseWindow(s); };
+    hooks.close = [this](int s) { lifecycle_.CloseHouseWindow(s); };
     hooks.setTopmost = [this](int s, int on) { SetTopmost(s, on); };
     hooks.openHealth = [this](int s) { OpenHealth(s); };
     hooks.openSettings = [this](int s) { OpenSettings(s); };
@@ -151,23 +126,19 @@ void DesktopShell::EndProgram() {
 }
 
 void DesktopShell::SaveAndEnd() {
-    for (int slot : {1, 2}) {
-        if (ctx_.state.Pet(slot).flg_Game && Window(slot)) {
-            CloseHouseWindow(slot);
-            return;
-        }
-    }
-    EndProgram();
+    lifecycle_.SaveAndEnd();
 }
 
 void DesktopShell::SaveNow() {
-    // Before the start-up has opened every kept hamster's window there is nothing to save yet.
-    for (int slot : {1, 2}) {
-        if (ending_ || (ctx_.state.Pet(slot).flg_Game && !Window(slot))) {
-            return;
-        }
-    }
-    SavePets(ctx_, *this);
+    lifecycle_.SaveNow();
+}
+
+void DesktopShell::RestoreHouseWindow(int slot) {
+    Window(slot)->setWindowState(Window(slot)->windowState() & ~Qt::WindowMinimized);
+}
+
+void DesktopShell::HoldMouseTimer(int slot, bool hold) {
+    Window(slot)->HoldMouseTimer(hold);
 }
 
 void DesktopShell::BringToFront() {
@@ -185,20 +156,6 @@ void DesktopShell::BringToFront() {
     if (QWidget* dialog = QApplication::activeModalWidget()) {
         raise(dialog);
     }
-}
-
-void DesktopShell::CloseHouseWindow(int slot) {
-    if (ending_) {
-        return;
-    }
-    // Saved positions must be real ones, not those of a minimised window.
-    Window(slot)->setWindowState(Window(slot)->windowState() & ~Qt::WindowMinimized);
-    const int other = OtherSlot(slot);
-    if (ctx_.state.Pet(other).flg_Game && Window(other)) {
-        Window(other)->setWindowState(Window(other)->windowState() & ~Qt::WindowMinimized);
-    }
-    SavePets(ctx_, *this);
-    EndProgram();
 }
 
 void DesktopShell::OpenHealth(int slot) {
@@ -224,30 +181,11 @@ void DesktopShell::OpenSettings(int slot) {
             AdoptSecondHamster(ctx_, *this);
             break;
         case SettingsDialog::Choice::Move:
-            // The export empties the store before its message waits for the user: a mouse-timer
-            // tick meanwhile would write the hamsters back. After a failed export the sampling
-            // resumes and still counts the travel since its last sample.
-            HoldMouseTimers(true);
-            if (!ExportCarryingCase(ctx_, *this, carryingCase_, messages_)) {
-                HoldMouseTimers(false);
-            }
+            lifecycle_.MoveHouse();
             break;
         case SettingsDialog::Choice::Closed:
         case SettingsDialog::Choice::Stored:
             break;
-    }
-}
-
-void DesktopShell::HoldMouseTimers(bool hold) {
-    for (auto& window : windows_) {
-        if (!window) {
-            continue;
-        }
-        if (hold) {
-            window->timer_Mouse.stop();
-        } else {
-            window->timer_Mouse.start();
-        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "app/program_lifecycle.h"
 #include "core/context.h"
 #include "core/shell.h"
 #include "core/splash_window.h"
@@ -45,22 +46,23 @@ class DesktopShell final : public Shell {
     Twips HouseWindowSize() const override;
     Twips ScreenSize() const override;
     void EndProgram() override;
+    bool HasEnded() const override { return ending_; }
+    void RestoreHouseWindow(int slot) override;
+    void HoldMouseTimer(int slot, bool hold) override;
 
   private:
-    void SplashTick();
-    void CloseHouseWindow(int slot);
     void OpenHealth(int slot);
     void OpenRoam(int slot);
     void CloseRoam(int slot);
     void RoamCameHome(int slot);
     void OpenSettings(int slot);
-    void HoldMouseTimers(bool hold);
     HouseWindow* Window(int slot) const { return windows_[slot == 1 ? 0 : 1].get(); }
 
     Context& ctx_;
     QtSettingsStore& store_;
     CarryingCaseFolderFile carryingCase_;
     MessageBoxes messages_;
+    ProgramLifecycle lifecycle_{ctx_, *this, carryingCase_, messages_};
     std::unique_ptr<SplashWindow> splash_;
     std::array<std::unique_ptr<HouseWindow>, 2> windows_;
     // The walk of each slot's roaming hamster carries on from one outing to the next.

@@ -30,6 +30,12 @@ class Shell {
     virtual Twips ScreenSize() const = 0;
     // Ends the program without saving; the caller returns at once.
     virtual void EndProgram() = 0;
+    // Whether EndProgram has been called: what a tick would still do stands down.
+    virtual bool HasEnded() const = 0;
+    // Brings a minimised house window back.
+    virtual void RestoreHouseWindow(int slot) = 0;
+    // Stops or restarts the mouse timer of an open house window.
+    virtual void HoldMouseTimer(int slot, bool hold) = 0;
 };
 
 // Where a house window stands when no position is stored: the centre of the screen.

@@ -5,7 +5,7 @@
 
 namespace pikorino {
 
-SplashWindow::SplashWindow(std::function<void()> tick) : tick_(std::move(tick)) {
+SplashWindow::SplashWindow(const std::function<void()>& tick) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle("ピコリノ2");
@@ -48,17 +48,8 @@ SplashWindow::SplashWindow(std::function<void()> tick) : tick_(std::move(tick)) 
     CentreOnScreen(this);
 
     Timer1.setInterval(3000);
-    connect(&Timer1, &QTimer::timeout, this, &SplashWindow::OnTimer);
+    connect(&Timer1, &QTimer::timeout, this, tick);
     Timer1.start();
-}
-
-void SplashWindow::OnTimer() {
-    if (tickInProgress_) {
-        return;
-    }
-    tickInProgress_ = true;
-    tick_();
-    tickInProgress_ = false;
 }
 
 void SplashWindow::Dismiss() {

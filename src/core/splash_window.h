@@ -10,17 +10,12 @@ namespace pikorino {
 // every 3 s until a house window opens and closes it.
 class SplashWindow final : public QWidget {
   public:
-    explicit SplashWindow(std::function<void()> tick);
+    explicit SplashWindow(const std::function<void()>& tick);
     // The first house window closes the splash, which stops its timer.
     void Dismiss();
 
   private:
-    void OnTimer();
-
     QTimer Timer1;
-    std::function<void()> tick_;
-    // A tick can wait long in a modal dialog; ticks that fire meanwhile do nothing.
-    bool tickInProgress_ = false;
 };
 
 }  // namespace pikorino

@@ -158,6 +158,14 @@ void HouseWindow::SetForm() {
     setWindowTitle(LiteralTitle("ピコリノ2 - " + QString::fromStdString(pet.ham_Name) + "の家"));
 }
 
+void HouseWindow::HoldMouseTimer(bool hold) {
+    if (hold) {
+        timer_Mouse.stop();
+    } else {
+        timer_Mouse.start();
+    }
+}
+
 void HouseWindow::ShowMeters(const Meters& meters) {
     Gmeter->resize(meters.vigour, 9);
     Gmeter1->resize(meters.exercise, 9);

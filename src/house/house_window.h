@@ -42,6 +42,8 @@ class HouseWindow final : public QWidget, public CageView {
     void SetForm();
     // Above all normal windows or back among them, without moving or activating.
     void SetTopmost(bool on);
+    // Stops sampling the mouse, or starts it again.
+    void HoldMouseTimer(bool hold);
 
     void BBfun_Main(std::int16_t sheet, std::int16_t frame) override;
     void BBfun_Sub() override;

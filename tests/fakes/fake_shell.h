@@ -47,6 +47,13 @@ class FakeShell final : public Shell {
         events.push_back("end");
         ended = true;
     }
+    bool HasEnded() const override { return ended; }
+    void RestoreHouseWindow(int slot) override {
+        events.push_back("restore " + std::to_string(slot));
+    }
+    void HoldMouseTimer(int slot, bool hold) override {
+        events.push_back((hold ? "hold " : "resume ") + std::to_string(slot));
+    }
 };
 
 }  // namespace pikorino::fakes
