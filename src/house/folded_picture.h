@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "house/image_view.h"
@@ -9,11 +11,11 @@
 
 namespace pikorino {
 
-// A picture whose masked cells are folded into their images (see FoldMask); it owns its pixels.
-class FoldedPicture {
+// A picture that owns its pixels.
+class OwnedPicture {
   public:
-    FoldedPicture() = default;
-    FoldedPicture(int width, int height);
+    OwnedPicture() = default;
+    OwnedPicture(int width, int height);
 
     ImageView View() const { return {pixels_.data(), width_, height_, width_}; }
     MutableImageView View() { return {pixels_.data(), width_, height_, width_}; }
@@ -24,18 +26,39 @@ class FoldedPicture {
     std::vector<std::uint32_t> pixels_;
 };
 
-// A sprite sheet (frames in the top row, each frame's mask below it) as one row of frames.
-FoldedPicture FoldSheet(ImageView sheet, SheetLayout layout);
-// The house picture (three rows of an image cell beside its mask cell) as one column.
-FoldedPicture FoldHouse(ImageView house, CellSize cell);
-// A prop whose last cell masks every image cell before it, as its image cells alone.
-FoldedPicture FoldProp(ImageView prop, const ItemLayout& layout);
+// The pictures a scene is loaded from, apart from the hamster's sheets.
+enum class DrawnPicture { Case, Toilet, Water, Food, Car, House };
 
-// Every picture of a scene as drawn, the masked ones folded; the case and the toilet are the
-// drawn ones, which must outlive this.
+// Hands out a scene's pictures as drawn, one at a time, each asked for in the size the layout
+// gives it; a view need stay valid only until the next call.
+class DrawnPictures {
+  public:
+    virtual ~DrawnPictures() = default;
+    virtual ImageView Picture(DrawnPicture picture, CellSize size) = 0;
+    virtual ImageView HamSheet(int sheet, CellSize size) = 0;
+};
+
+// The toilet as drawn (it has no mask) and the bottle, dish and wheel folded: they look the same
+// in both cages, so both windows can share one.
+struct CageItemPictures {
+    explicit CageItemPictures(DrawnPictures& drawn);
+
+    OwnedPicture toilet;
+    OwnedPicture water;
+    OwnedPicture food;
+    OwnedPicture car;
+};
+
+// Every picture one scene composes from, as the program keeps them: the case and the toilet as
+// drawn, the hamster's sheets (one row of frames each), the house (one column of rows), the
+// bottle, the dish and the wheel (their image cells) folded with their masks (see FoldMask).
 class FoldedScene {
   public:
-    FoldedScene(const SceneLayout& layout, const ScenePictures& drawn);
+    // The cage items are read from drawn as well.
+    FoldedScene(const SceneLayout& layout, DrawnPictures& drawn);
+    // The cage items are shared; drawn is asked only for the case, the house and the sheets.
+    FoldedScene(const SceneLayout& layout, DrawnPictures& drawn,
+                std::shared_ptr<const CageItemPictures> items);
     // The views point into this object.
     FoldedScene(const FoldedScene&) = delete;
     FoldedScene& operator=(const FoldedScene&) = delete;
@@ -43,8 +66,10 @@ class FoldedScene {
     const ScenePictures& Views() const { return views_; }
 
   private:
-    FoldedPicture water_, food_, car_, house_;
-    std::array<FoldedPicture, kMaxSheets> ham_;
+    std::shared_ptr<const CageItemPictures> items_;
+    OwnedPicture case_;
+    OwnedPicture house_;
+    std::array<OwnedPicture, kMaxSheets> ham_;
     ScenePictures views_;
 };
 

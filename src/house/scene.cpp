@@ -8,8 +8,6 @@ namespace pikorino {
 namespace {
 
 constexpr std::int16_t kNoHamster = -1;
-// Below this line the hamster stands in front of the barrel.
-constexpr int kBarrelFrontEdgeY = 160;
 
 void DrawItem(Scene& scene, const ImageView& picture, const ItemLayout& item, int cell) {
     scene.BBfun_I(picture, item.point.x, item.point.y, item.cell.width, item.cell.height, cell);
@@ -25,19 +23,19 @@ Scene::Scene(const SceneLayout& layout, const ScenePictures& pictures)
 void Scene::BBfun_Main(const SceneInput& in, std::int16_t lt_no1, std::int16_t lt_no2) {
     const bool winter = IsWinter(in.now);
     ScenePoint wheel = kCarLayout.point;
-    if (lt_no1 == kWheelSheet) {
+    if (lt_no1 == Sheet::RunInWheel) {
         // The wheel shakes one pixel diagonally with the running hamster's steps.
         const int shake = lt_no2 == 1 ? 1 : -1;
         wheel = {wheel.x + shake, wheel.y + shake};
     }
-    DrawUnderHamster(in, winter, wheel, in.PosY > kBarrelFrontEdgeY && lt_no1 != kBarrelSheet);
+    DrawUnderHamster(in, winter, wheel, in.PosY > kBarrelFrontEdgeY && lt_no1 != Sheet::BarrelPlay);
     if (lt_no1 != kNoHamster) {
         DrawHamster(in, lt_no1, lt_no2);
     }
     LastSprite_ = lt_no1;
     lastFrame_ = lt_no2;
     BBfun_House(winter ? 2 : 0);
-    if (lt_no1 == kBarrelSheet) {
+    if (lt_no1 == Sheet::BarrelPlay) {
         DrawBarrel(lt_no2);
     } else if (in.PosY <= kBarrelFrontEdgeY) {
         DrawBarrel(1);
@@ -64,9 +62,9 @@ void Scene::BBfun_H(std::int16_t lt_src, std::int16_t lt_left, std::int16_t lt_t
         return;
     }
     ScenePoint at;
-    if (lt_src == kBarrelSheet) {
+    if (lt_src == Sheet::BarrelPlay) {
         at = {lt_left, lt_top};
-    } else if (lt_src == kHouseExitSheet) {
+    } else if (lt_src == Sheet::ComeOut) {
         at = layout_.houseExitPoint;
     } else {
         at = {static_cast<int>(RoundHalfEven(lt_left - lt_width / 2.0)),
@@ -110,7 +108,7 @@ void Scene::DrawUnderHamster(const SceneInput& in, bool winter, ScenePoint wheel
 
 void Scene::DrawHamster(const SceneInput& in, std::int16_t sheet, std::int16_t frame) {
     // The hamster in the barrel is the barrel's own frame, drawn in front of the house.
-    if (sheet < 0 || sheet >= layout_.sheets || sheet == kBarrelSheet) {
+    if (sheet < 0 || sheet >= layout_.sheets || sheet == Sheet::BarrelPlay) {
         return;
     }
     const CellSize cell = layout_.sheet[static_cast<std::size_t>(sheet)].cell;
@@ -118,9 +116,9 @@ void Scene::DrawHamster(const SceneInput& in, std::int16_t sheet, std::int16_t f
 }
 
 void Scene::DrawBarrel(std::int16_t frame) {
-    const CellSize cell = layout_.sheet[kBarrelSheet].cell;
-    BBfun_H(kBarrelSheet, layout_.barrelPoint.x, layout_.barrelPoint.y, cell.width, cell.height,
-            frame);
+    const CellSize cell = layout_.sheet[Sheet::BarrelPlay].cell;
+    BBfun_H(Sheet::BarrelPlay, layout_.barrelPoint.x, layout_.barrelPoint.y, cell.width,
+            cell.height, frame);
 }
 
 void Scene::DrawCareItems(const SceneInput& in) {

@@ -12,7 +12,7 @@ namespace pikorino {
 
 // The pictures one house window composes from; whoever loads them keeps them alive as long as
 // the scene. The case and the toilet are as drawn; the hamster's sheets, the house, the bottle,
-// the dish and the wheel are folded with their masks (FoldSheet, FoldHouse, FoldProp).
+// the dish and the wheel are folded with their masks (see FoldedScene).
 struct ScenePictures {
     ImageView pic_case;
     ImageView pic_toilet;
@@ -52,7 +52,7 @@ class Scene {
     void BBfun_Sub(const SceneInput& in, bool Command4Enabled);
 
     // One masked frame of sprite sheet lt_src, centred on (lt_left, lt_top); the barrel goes by
-    // its corner and sheet 16 to its fixed point.
+    // its corner and coming out of the house to its fixed point.
     void BBfun_H(std::int16_t lt_src, std::int16_t lt_left, std::int16_t lt_top,
                  std::int16_t lt_width, std::int16_t lt_height, std::int16_t lt_cnt);
     // Image cell lt_cnt1 of one of this scene's own one-row pictures, through the mask folded

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "house/scene_layout.h"
+
 namespace {
 
 QImage Load(const QString& path) {
@@ -47,31 +49,37 @@ std::string MaskFault(const QImage& picture, QPoint image, QPoint mask, QSize ce
     return opaque == 0 ? "nothing opaque in the cell" : "";
 }
 
-struct Sheet {
-    int slot, number, width, height, frames;
+QSize SizeOf(pikorino::CellSize cell) {
+    return {cell.width, cell.height};
+}
+
+QPoint PointOf(pikorino::ScenePoint point) {
+    return {point.x, point.y};
+}
+
+// One sheet picture of one slot, as the program's table lays it out.
+struct SheetFile {
+    int slot, number;
+    pikorino::SheetLayout layout;
 };
 
-std::string SheetPath(const Sheet& s) {
+std::string SheetPath(const SheetFile& s) {
     return "cage/slot" + std::to_string(s.slot) + "/ham" + (s.number < 10 ? "0" : "") +
            std::to_string(s.number) + ".png";
 }
 
-const std::vector<Sheet>& Sheets() {
-    static const std::vector<Sheet> kSheets = {
-        {1, 0, 46, 64, 2},  {1, 1, 44, 60, 2},  {1, 2, 83, 40, 2},   {1, 3, 83, 40, 2},
-        {1, 4, 57, 48, 2},  {1, 5, 82, 44, 2},  {1, 6, 47, 51, 2},   {1, 7, 47, 66, 2},
-        {1, 8, 56, 49, 2},  {1, 9, 72, 61, 2},  {1, 10, 42, 71, 2},  {1, 11, 41, 71, 2},
-        {1, 12, 99, 48, 3}, {1, 13, 93, 97, 5}, {1, 14, 44, 49, 2},  {1, 15, 53, 54, 3},
-        {1, 16, 48, 56, 4}, {2, 0, 42, 52, 2},  {2, 1, 37, 56, 2},   {2, 2, 71, 39, 2},
-        {2, 3, 71, 39, 2},  {2, 4, 53, 44, 2},  {2, 5, 78, 51, 2},   {2, 6, 40, 47, 2},
-        {2, 7, 43, 64, 2},  {2, 8, 55, 40, 2},  {2, 9, 60, 56, 2},   {2, 10, 55, 49, 2},
-        {2, 11, 34, 72, 2}, {2, 12, 74, 40, 3}, {2, 13, 93, 102, 5}, {2, 14, 51, 58, 2},
-        {2, 15, 52, 49, 2}, {2, 16, 39, 54, 4}, {2, 17, 46, 95, 2},  {2, 18, 71, 57, 3},
-    };
-    return kSheets;
+std::vector<SheetFile> SheetFiles() {
+    std::vector<SheetFile> files;
+    for (int slot : {1, 2}) {
+        const pikorino::SceneLayout& layout = pikorino::SceneLayoutOf(slot);
+        for (int n = 0; n < layout.sheets; ++n) {
+            files.push_back({slot, n, layout.sheet[static_cast<std::size_t>(n)]});
+        }
+    }
+    return files;
 }
 
-void PrintTo(const Sheet& s, std::ostream* os) {
+void PrintTo(const SheetFile& s, std::ostream* os) {
     *os << SheetPath(s);
 }
 
@@ -113,23 +121,24 @@ int EnclosedGreen(const QImage& frame) {
     return enclosed;
 }
 
-class SpriteSheetTest : public testing::TestWithParam<Sheet> {};
+class SpriteSheetTest : public testing::TestWithParam<SheetFile> {};
 
 TEST_P(SpriteSheetTest, HasEveryFrameAboveItsMaskInTheConvention) {
-    const Sheet& s = GetParam();
+    const SheetFile& s = GetParam();
+    const QSize cell = SizeOf(s.layout.cell);
     const QImage sheet = Load(QString::fromStdString(SheetPath(s)));
     ASSERT_FALSE(sheet.isNull()) << SheetPath(s);
-    ASSERT_EQ(sheet.size(), QSize(s.width * s.frames, s.height * 2)) << SheetPath(s);
-    for (int frame = 0; frame < s.frames; ++frame) {
-        const QPoint image(frame * s.width, 0);
-        EXPECT_EQ(MaskFault(sheet, image, image + QPoint(0, s.height), QSize(s.width, s.height)),
-                  "")
+    ASSERT_EQ(sheet.size(), QSize(cell.width() * s.layout.frames, cell.height() * 2))
+        << SheetPath(s);
+    for (int frame = 0; frame < s.layout.frames; ++frame) {
+        const QPoint image(frame * cell.width(), 0);
+        EXPECT_EQ(MaskFault(sheet, image, image + QPoint(0, cell.height()), cell), "")
             << SheetPath(s) << " frame " << frame + 1;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSlots, SpriteSheetTest, testing::ValuesIn(Sheets()),
-                         [](const testing::TestParamInfo<Sheet>& info) {
+INSTANTIATE_TEST_SUITE_P(BothSlots, SpriteSheetTest, testing::ValuesIn(SheetFiles()),
+                         [](const testing::TestParamInfo<SheetFile>& info) {
                              return "slot" + std::to_string(info.param.slot) + "_sheet" +
                                     std::to_string(info.param.number);
                          });
@@ -137,47 +146,42 @@ INSTANTIATE_TEST_SUITE_P(BothSlots, SpriteSheetTest, testing::ValuesIn(Sheets())
 TEST(PropPictures, ShareTheirLastCellAsTheMaskOfEveryImageCell) {
     struct Prop {
         const char* path;
-        QSize cell;
-        int cells;
+        pikorino::ItemLayout layout;
     };
-    for (const Prop& prop :
-         {Prop{"cage/water.png", {44, 94}, 3}, Prop{"cage/food.png", {68, 41}, 3},
-          Prop{"cage/car.png", {118, 122}, 2}}) {
+    for (const Prop& prop : {Prop{"cage/water.png", pikorino::kWaterLayout},
+                             Prop{"cage/food.png", pikorino::kFoodLayout},
+                             Prop{"cage/car.png", pikorino::kCarLayout}}) {
+        const QSize cell = SizeOf(prop.layout.cell);
+        const int cells = prop.layout.cells;
         const QImage picture = Load(prop.path);
-        ASSERT_EQ(picture.size(), QSize(prop.cell.width() * prop.cells, prop.cell.height()))
-            << prop.path;
-        const QPoint mask((prop.cells - 1) * prop.cell.width(), 0);
-        for (int cell = 0; cell + 1 < prop.cells; ++cell) {
-            EXPECT_EQ(MaskFault(picture, QPoint(cell * prop.cell.width(), 0), mask, prop.cell), "")
-                << prop.path << " cell " << cell + 1;
+        ASSERT_EQ(picture.size(), QSize(cell.width() * cells, cell.height())) << prop.path;
+        const QPoint mask((cells - 1) * cell.width(), 0);
+        for (int n = 0; n + 1 < cells; ++n) {
+            EXPECT_EQ(MaskFault(picture, QPoint(n * cell.width(), 0), mask, cell), "")
+                << prop.path << " cell " << n + 1;
         }
     }
 }
 
 TEST(HousePictures, HoldThreeMaskedRowsWithTheDoorOpenExceptWhenHeaped) {
-    struct House {
-        const char* path;
-        QSize cell;
-        QPoint at;  // where the scene lays the house
-    };
-    for (const House& house : {House{"cage/slot1/house.png", {114, 130}, {158, 1}},
-                               House{"cage/slot2/house.png", {113, 105}, {156, 16}}}) {
-        const QImage picture = Load(house.path);
-        ASSERT_EQ(picture.size(), QSize(house.cell.width() * 2, house.cell.height() * 3))
-            << house.path;
+    for (int slot : {1, 2}) {
+        const std::string path = "cage/slot" + std::to_string(slot) + "/house.png";
+        const QSize cell = SizeOf(pikorino::SceneLayoutOf(slot).houseCell);
+        const QPoint at = PointOf(pikorino::SceneLayoutOf(slot).housePoint);
+        const QImage picture = Load(QString::fromStdString(path));
+        ASSERT_EQ(picture.size(), QSize(cell.width() * 2, cell.height() * 3)) << path;
         // The hamster walks in at x 208 and the walls stand where the cage map blocks.
-        const QPoint door = QPoint(208, 110) - house.at;
-        const QPoint wall = QPoint(176, 100) - house.at;
+        const QPoint door = QPoint(208, 110) - at;
+        const QPoint wall = QPoint(176, 100) - at;
         for (int row = 0; row < 3; ++row) {
-            const QPoint image(0, row * house.cell.height());
-            const QPoint mask(house.cell.width(), row * house.cell.height());
-            EXPECT_EQ(MaskFault(picture, image, mask, house.cell), "")
-                << house.path << " row " << row;
+            const QPoint image(0, row * cell.height());
+            const QPoint mask(cell.width(), row * cell.height());
+            EXPECT_EQ(MaskFault(picture, image, mask, cell), "") << path << " row " << row;
             EXPECT_EQ(Rgb(picture, mask.x() + wall.x(), mask.y() + wall.y()), kBlack)
-                << house.path << " row " << row;
+                << path << " row " << row;
             EXPECT_EQ(Rgb(picture, mask.x() + door.x(), mask.y() + door.y()),
                       row == 1 ? kBlack : kWhite)
-                << house.path << " row " << row;
+                << path << " row " << row;
         }
     }
 }
@@ -187,11 +191,17 @@ TEST(OpaquePictures, HaveTheirSizesAndNoTransparency) {
         std::string path;
         QSize size;
     };
+    const QSize caseSize = SizeOf(pikorino::kCaseSize);
+    const pikorino::ItemLayout& toilet = pikorino::kToiletLayout;
     std::vector<Picture> pictures = {
-        {"splash/grey.png", {133, 137}},     {"splash/logo.png", {201, 93}},
-        {"splash/white.png", {123, 109}},    {"cage/slot1/case.png", {290, 217}},
-        {"cage/slot2/case.png", {290, 217}}, {"cage/toilet.png", {196, 33}},
-        {"health/vitamin.png", {60, 60}},    {"health/yogurt.png", {60, 60}},
+        {"splash/grey.png", {133, 137}},
+        {"splash/logo.png", {201, 93}},
+        {"splash/white.png", {123, 109}},
+        {"cage/slot1/case.png", caseSize},
+        {"cage/slot2/case.png", caseSize},
+        {"cage/toilet.png", {toilet.cell.width * toilet.cells, toilet.cell.height}},
+        {"health/vitamin.png", {60, 60}},
+        {"health/yogurt.png", {60, 60}},
         {"health/ointment.png", {60, 60}},
     };
     for (int n = 1; n <= 6; ++n) {
@@ -209,13 +219,12 @@ TEST(OpaquePictures, HaveTheirSizesAndNoTransparency) {
 }
 
 TEST(RoamingFrames, StandOnPureGreenWithoutAFringe) {
-    const std::vector<QSize> slot1 = {{46, 64}, {44, 60}, {83, 40}, {83, 40}, {53, 54}};
-    const std::vector<QSize> slot2 = {{42, 52}, {37, 56}, {71, 39}, {71, 39}, {52, 49}};
     for (int slot : {1, 2}) {
-        for (int n = 0; n < 10; ++n) {
+        for (std::size_t n = 0; n < pikorino::kRoamingFrames.size(); ++n) {
             const QString path = QString("roam/slot%1/walk%2.png").arg(slot).arg(n);
             const QImage frame = Load(path);
-            ASSERT_EQ(frame.size(), (slot == 1 ? slot1 : slot2)[static_cast<std::size_t>(n / 2)])
+            const pikorino::Sheet sheet = pikorino::kRoamingFrames[n].sheet;
+            ASSERT_EQ(frame.size(), SizeOf(pikorino::SceneLayoutOf(slot).sheet[sheet].cell))
                 << path.toStdString();
             EXPECT_EQ(Rgb(frame, 0, 0), kGreen) << path.toStdString();
             int animal = 0;

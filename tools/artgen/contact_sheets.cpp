@@ -88,9 +88,9 @@ QImage OverFloor(const QImage& cage, const QImage& sheet, QSize cell, int frame)
 
 // Frames whose drawing runs into the top or the sides of the cell were probably cut off (the
 // feet may stand on the bottom row, whiskers may touch a side), so only more is reported.
-void ReportCutOff(const SlotPictures& pics, const SheetLayout& sheet, int frame) {
-    const QSize cell = sheet.cell[pics.slot - 1];
-    const QImage& image = pics.sheets[static_cast<std::size_t>(sheet.number)];
+void ReportCutOff(const SlotPictures& pics, int sheet, int frame) {
+    const QSize cell = Cell(SheetIn(pics.slot, sheet).cell);
+    const QImage& image = pics.sheets[static_cast<std::size_t>(sheet)];
     const int x0 = (frame - 1) * cell.width();
     int edge = 0;
     for (int y = 0; y < cell.height(); ++y) {
@@ -100,23 +100,23 @@ void ReportCutOff(const SlotPictures& pics, const SheetLayout& sheet, int frame)
         }
     }
     if (edge > 6) {
-        QTextStream(stdout) << "slot " << pics.slot << " sheet " << sheet.number << " frame "
-                            << frame << ": " << edge
-                            << " opaque pixels on the top or sides of the cell\n";
+        QTextStream(stdout) << "slot " << pics.slot << " sheet " << sheet << " frame " << frame
+                            << ": " << edge << " opaque pixels on the top or sides of the cell\n";
     }
 }
 
 QImage SpriteBoard(const SlotPictures& pics) {
     Board board(1900);
-    for (const SheetLayout& sheet : SpriteSheets()) {
-        const int frames = sheet.frames[pics.slot - 1];
+    for (int sheet = 0; sheet < pikorino::kMaxSheets; ++sheet) {
+        const pikorino::SheetLayout& layout = SheetIn(pics.slot, sheet);
+        const int frames = layout.frames;
         for (int f = 1; f <= frames; ++f) {
-            if (sheet.number != 13) {
+            if (sheet != pikorino::BarrelPlay) {
                 ReportCutOff(pics, sheet, f);
             }
-            board.Add(QString("sheet %1 frame %2").arg(sheet.number).arg(f),
-                      Zoom(OverFloor(pics.cage, pics.sheets[static_cast<std::size_t>(sheet.number)],
-                                     sheet.cell[pics.slot - 1], f)));
+            board.Add(QString("sheet %1 frame %2").arg(sheet).arg(f),
+                      Zoom(OverFloor(pics.cage, pics.sheets[static_cast<std::size_t>(sheet)],
+                                     Cell(layout.cell), f)));
         }
         if (frames > 0) {
             board.NewRow();
@@ -132,33 +132,34 @@ QImage SceneBoard(const SlotPictures& pics) {
         SceneState state;
     };
     const QPoint dish = slot == 1 ? QPoint(192, 160) : QPoint(224, 160);
+    using enum pikorino::Sheet;
     std::vector<Shot> shots = {
-        {"walking down (64,144)", {0, 1, {64, 144}}},
-        {"walking up into the house", {1, 2, {208, 112}}},
-        {"wheel", {5, 1, {96, 96}}},
-        {"drinking", {3, 1, {208, 144}}},
-        {"eating", {4, 1, dish}},
-        {"toilet", {6, 1, {48, 176}}},
-        {"sand bath", {14, 1, {64, 192}}},
-        {"gnawing", {2, 2, {48, 144}}},
-        {"burrowing", {12, 2, {120, 176}}},
-        {"looking", {7, 1, {128, 120}}},
-        {"stretching", {9, 2, {208, 144}}},
-        {"looking up", {10, 1, {96, 176}}},
-        {"barrel inside", {13, 2, {160, 144}}},
-        {"barrel looking out", {13, 3, {160, 176}}},
-        {"barrel on top", {13, 4, {160, 144}}},
-        {"barrel climbing down", {13, 5, {160, 144}}},
-        {"coming out 1", {16, 1, {208, 104}, true}},
-        {"coming out 3", {16, 3, {208, 104}, true}},
-        {"coming out 4", {16, 4, {208, 104}}},
-        {"winter, at the door", {1, 1, {208, 120}, true}},
+        {"walking down (64,144)", {WalkDown, 1, {64, 144}}},
+        {"walking up into the house", {WalkUp, 2, {208, 112}}},
+        {"wheel", {RunInWheel, 1, {96, 96}}},
+        {"drinking", {WalkRight, 1, {208, 144}}},
+        {"eating", {Eat, 1, dish}},
+        {"toilet", {OnToilet, 1, {48, 176}}},
+        {"sand bath", {DigSand, 1, {64, 192}}},
+        {"gnawing", {WalkLeft, 2, {48, 144}}},
+        {"burrowing", {Burrow, 2, {120, 176}}},
+        {"looking", {LookAround, 1, {128, 120}}},
+        {"stretching", {Stretch, 2, {208, 144}}},
+        {"looking up", {LookUp, 1, {96, 176}}},
+        {"barrel inside", {BarrelPlay, 2, {160, 144}}},
+        {"barrel looking out", {BarrelPlay, 3, {160, 176}}},
+        {"barrel on top", {BarrelPlay, 4, {160, 144}}},
+        {"barrel climbing down", {BarrelPlay, 5, {160, 144}}},
+        {"coming out 1", {ComeOut, 1, {208, 104}, true}},
+        {"coming out 3", {ComeOut, 3, {208, 104}, true}},
+        {"coming out 4", {ComeOut, 4, {208, 104}}},
+        {"winter, at the door", {WalkUp, 1, {208, 120}, true}},
         {"winter, empty", {-1, 1, {208, 104}, true, false, false, false}},
         {"all used up", {-1, 1, {64, 144}, false, false, false, false}},
     };
     if (slot == 2) {
-        shots.push_back({"hanging", {17, 1, {120, 120}}});
-        shots.push_back({"fallen", {18, 3, {80, 160}}});
+        shots.push_back({"hanging", {HangByTeeth, 1, {120, 120}}});
+        shots.push_back({"fallen", {FallAndLand, 3, {80, 160}}});
     }
     Board board(4 * (kCageSize.width() + 12));
     for (const Shot& shot : shots) {
@@ -180,7 +181,7 @@ bool WriteContactSheets(const QString& dir) {
         save(SpriteBoard(pics), QString("sprites_slot%1.png").arg(slot));
         save(SceneBoard(pics), QString("scenes_slot%1.png").arg(slot));
         SceneState rest;
-        rest.sheet = 0;
+        rest.sheet = pikorino::WalkDown;
         rest.pos = QPoint(slot == 1 ? 96 : 120, 168);
         save(ComposeScene(pics, rest), QString("cage_slot%1.png").arg(slot));
         const std::vector<QImage> frames = RoamingFrames(slot);

@@ -1,32 +1,45 @@
 #pragma once
 
+#include "house/scene_layout.h"
+
 #include <QPoint>
 #include <QSize>
 
 namespace artgen {
 
-// Where the scene lays each picture on the 290 x 217 cage, and the cells it cuts them into.
-inline constexpr QSize kCageSize(290, 217);
-inline constexpr QPoint kToiletAt(30, 183);
-inline constexpr QSize kToiletCell(98, 33);
-inline constexpr QPoint kWheelAt(35, 0);
-inline constexpr QSize kWheelCell(118, 122);
-inline constexpr QPoint kBottleAt(245, 59);
-inline constexpr QSize kBottleCell(44, 94);
-inline constexpr QPoint kDishAt(193, 173);
-inline constexpr QSize kDishCell(68, 41);
+// The shared table's placements and cells as Qt sees them.
+inline constexpr QPoint At(pikorino::ScenePoint point) {
+    return {point.x, point.y};
+}
+inline constexpr QSize Cell(pikorino::CellSize cell) {
+    return {cell.width, cell.height};
+}
+
+inline constexpr QSize kCageSize = Cell(pikorino::kCaseSize);
+inline constexpr QPoint kToiletAt = At(pikorino::kToiletLayout.point);
+inline constexpr QSize kToiletCell = Cell(pikorino::kToiletLayout.cell);
+inline constexpr QPoint kWheelAt = At(pikorino::kCarLayout.point);
+inline constexpr QSize kWheelCell = Cell(pikorino::kCarLayout.cell);
+inline constexpr QPoint kBottleAt = At(pikorino::kWaterLayout.point);
+inline constexpr QSize kBottleCell = Cell(pikorino::kWaterLayout.cell);
+inline constexpr QPoint kDishAt = At(pikorino::kFoodLayout.point);
+inline constexpr QSize kDishCell = Cell(pikorino::kFoodLayout.cell);
 
 inline QPoint HouseAt(int slot) {
-    return slot == 1 ? QPoint(158, 1) : QPoint(156, 16);
+    return At(pikorino::SceneLayoutOf(slot).housePoint);
 }
 inline QSize HouseCell(int slot) {
-    return slot == 1 ? QSize(114, 130) : QSize(113, 105);
+    return Cell(pikorino::SceneLayoutOf(slot).houseCell);
 }
 inline QPoint BarrelAt(int slot) {
-    return slot == 1 ? QPoint(96, 112) : QPoint(128, 112);
+    return At(pikorino::SceneLayoutOf(slot).barrelPoint);
 }
 inline QPoint HouseExitAt(int slot) {
-    return slot == 1 ? QPoint(190, 88) : QPoint(220, 88);
+    return At(pikorino::SceneLayoutOf(slot).houseExitPoint);
+}
+// A sheet's cell and frame count in a slot; no frames: the slot has no such sheet.
+inline const pikorino::SheetLayout& SheetIn(int slot, int sheet) {
+    return pikorino::SceneLayoutOf(slot).sheet[static_cast<std::size_t>(sheet)];
 }
 
 // The floor seen in perspective: the back wall meets it at kFloorBack, the front rim starts at

@@ -50,11 +50,11 @@ int RoundHalfEven(double v) {
 }
 
 void Sprite(QImage& dst, const SlotPictures& pics, int sheet, int frame, QPoint pos) {
-    const QSize cell = Sheet(sheet).cell[pics.slot - 1];
+    const QSize cell = Cell(SheetIn(pics.slot, sheet).cell);
     QPoint at;
-    if (sheet == 13) {
+    if (sheet == pikorino::BarrelPlay) {
         at = BarrelAt(pics.slot);
-    } else if (sheet == 16) {
+    } else if (sheet == pikorino::ComeOut) {
         at = HouseExitAt(pics.slot);
     } else {
         at = QPoint(RoundHalfEven(pos.x() - cell.width() / 2.0),
@@ -92,37 +92,40 @@ SlotPictures LoadSlotPictures(int slot) {
         p.drawImage(0, i * rows[0].height(), rows[static_cast<std::size_t>(i)]);
     }
     p.end();
-    for (const SheetLayout& sheet : SpriteSheets()) {
-        pics.sheets.push_back(sheet.frames[slot - 1] > 0 ? SpriteSheet(sheet, slot) : QImage());
+    for (int sheet = 0; sheet < pikorino::kMaxSheets; ++sheet) {
+        pics.sheets.push_back(SheetIn(slot, sheet).frames > 0
+                                  ? SpriteSheet(static_cast<pikorino::Sheet>(sheet), slot)
+                                  : QImage());
     }
     return pics;
 }
 
 QImage ComposeScene(const SlotPictures& pics, const SceneState& s) {
-    QImage buffer(294, 221, QImage::Format_RGB32);
+    QImage buffer(pikorino::kSceneWidth, pikorino::kSceneHeight, QImage::Format_RGB32);
     buffer.fill(Qt::white);
-    Blit(buffer, QPoint(0, 0), pics.cage, QRect(0, 0, 294, 221), Rop::Copy);
+    Blit(buffer, QPoint(0, 0), pics.cage, buffer.rect(), Rop::Copy);
     Blit(buffer, kToiletAt, pics.toilet,
          QRect(QPoint(s.toiletClean ? 0 : kToiletCell.width(), 0), kToiletCell), Rop::Copy);
     QPoint wheel = kWheelAt;
-    if (s.sheet == 5) {
-        wheel = s.frame == 1 ? QPoint(36, 1) : QPoint(34, -1);
+    if (s.sheet == pikorino::RunInWheel) {
+        // The wheel shakes one pixel diagonally with the running hamster's steps.
+        wheel += s.frame == 1 ? QPoint(1, 1) : QPoint(-1, -1);
     }
     CellPair(buffer, wheel, pics.car, kWheelCell, 1, 2);
     if (s.winter) {
         House(buffer, pics, 1);
     }
-    if (s.pos.y() > 160 && s.sheet != 13) {
-        Sprite(buffer, pics, 13, 1, s.pos);
+    if (s.pos.y() > pikorino::kBarrelFrontEdgeY && s.sheet != pikorino::BarrelPlay) {
+        Sprite(buffer, pics, pikorino::BarrelPlay, 1, s.pos);
     }
-    if (s.sheet >= 0 && s.sheet != 13 && s.frame > 0) {
+    if (s.sheet >= 0 && s.sheet != pikorino::BarrelPlay && s.frame > 0) {
         Sprite(buffer, pics, s.sheet, s.frame, s.pos);
     }
     House(buffer, pics, s.winter ? 2 : 0);
-    if (s.sheet == 13) {
-        Sprite(buffer, pics, 13, s.frame, s.pos);
-    } else if (s.pos.y() <= 160) {
-        Sprite(buffer, pics, 13, 1, s.pos);
+    if (s.sheet == pikorino::BarrelPlay) {
+        Sprite(buffer, pics, pikorino::BarrelPlay, s.frame, s.pos);
+    } else if (s.pos.y() <= pikorino::kBarrelFrontEdgeY) {
+        Sprite(buffer, pics, pikorino::BarrelPlay, 1, s.pos);
     }
     CellPair(buffer, kBottleAt, pics.water, kBottleCell, s.water ? 1 : 2, 3);
     CellPair(buffer, kDishAt, pics.food, kDishCell, s.food ? 2 : 1, 3);

@@ -15,8 +15,9 @@ namespace {
 using namespace synthetic;
 
 const double kSummer = DateFromParts({2027, 7, 1, 12, 0, 0});
-const std::set<int> kSceneryOnly = {kCase,  kToilet, kCar, kHouse, kHam + kBarrelSheet,
-                                    kWater, kFood};
+// The barrel sheet's number in the pixel code.
+constexpr int kBarrel = kHam + int{Sheet::BarrelPlay};
+const std::set<int> kSceneryOnly = {kCase, kToilet, kCar, kHouse, kBarrel, kWater, kFood};
 
 Scene MakeScene(const SyntheticPictures& pictures) {
     return Scene(pictures.layout, pictures.Views());
@@ -76,7 +77,7 @@ TEST(SceneComposition, PutsTheBarrelInFrontOfTheHamsterUpToY160AndBehindItBelow)
     struct Case {
         int PosY, shown;
     };
-    for (const Case c : {Case{160, kHam + kBarrelSheet}, Case{161, kHam + 0}}) {
+    for (const Case c : {Case{160, kBarrel}, Case{161, kHam + 0}}) {
         Scene scene = MakeScene(pictures);
         scene.BBfun_Main(Standing(120, c.PosY), 0, 1);
         EXPECT_EQ(At(scene, 120, 160).picture, c.shown) << "PosY " << c.PosY;
@@ -86,17 +87,17 @@ TEST(SceneComposition, PutsTheBarrelInFrontOfTheHamsterUpToY160AndBehindItBelow)
 TEST(SceneComposition, DrawsTheBarrelSheetOnceInFrontOfTheHouseWithTheGivenFrame) {
     SyntheticPictures pictures(kSceneLayout1);
     // A hole in frame 3 would show an empty barrel drawn under it.
-    pictures.ClearSprite(kBarrelSheet, 3, 0, 0, 10, 10);
+    pictures.ClearSprite(Sheet::BarrelPlay, 3, 0, 0, 10, 10);
     const int frame3 = 2 * 93;
     for (const int PosY : {100, 200}) {
         Scene scene = MakeScene(pictures);
-        scene.BBfun_Main(Standing(120, PosY), kBarrelSheet, 3);
-        EXPECT_EQ(At(scene, 116, 132), (Origin{kHam + kBarrelSheet, frame3 + 20, 20}));
+        scene.BBfun_Main(Standing(120, PosY), Sheet::BarrelPlay, 3);
+        EXPECT_EQ(At(scene, 116, 132), (Origin{kBarrel, frame3 + 20, 20}));
         EXPECT_EQ(At(scene, 98, 114), (Origin{kCar, 63, 114})) << "PosY " << PosY;
-        EXPECT_EQ(At(scene, 170, 120), (Origin{kHam + kBarrelSheet, frame3 + 74, 8}));
+        EXPECT_EQ(At(scene, 170, 120), (Origin{kBarrel, frame3 + 74, 8}));
         EXPECT_EQ(PicturesShown(scene), kSceneryOnly);
-        EXPECT_EQ(BoundsOf(scene, kHam + kBarrelSheet), (Bounds{96, 112, 96 + 92, 112 + 96}));
-        EXPECT_EQ(scene.LastSprite(), kBarrelSheet);
+        EXPECT_EQ(BoundsOf(scene, kBarrel), (Bounds{96, 112, 96 + 92, 112 + 96}));
+        EXPECT_EQ(scene.LastSprite(), Sheet::BarrelPlay);
     }
 }
 
@@ -217,7 +218,7 @@ TEST(SceneRecomposition, RedrawsTheLastPoseAtTheCurrentPositionOnlyWhileThePlayB
         {2, 2, false, 58, 124, {kCase, 58, 124}},
         {-1, 1, true, 58, 124, {kCase, 58, 124}},
         {1, -1, true, 58, 124, {kCase, 58, 124}},  // gone into the house or out on the desktop
-        {kBarrelSheet, 3, true, 58, 124, {kCase, 58, 124}},
+        {Sheet::BarrelPlay, 3, true, 58, 124, {kCase, 58, 124}},
     };
     for (const Case& c : cases) {
         Scene scene = MakeScene(pictures);
@@ -235,7 +236,7 @@ TEST(SceneRecomposition, RedrawsTheLastPoseAtTheCurrentPositionOnlyWhileThePlayB
         // unshaken, the barrel empty.
         EXPECT_EQ(At(scene, 22, 124), (Origin{kCase, 22, 124}));
         EXPECT_EQ(At(scene, 40, 5), (Origin{kCar, 5, 5}));
-        EXPECT_EQ(At(scene, 116, 132), (Origin{kHam + kBarrelSheet, 20, 20}));
+        EXPECT_EQ(At(scene, 116, 132), (Origin{kBarrel, 20, 20}));
         EXPECT_EQ(scene.LastSprite(), c.sheet);
     }
 }

@@ -14,6 +14,37 @@ TestImage ItemPicture(int picture, const ItemLayout& item, int imageCells) {
     return image;
 }
 
+// Hands the pictures over as they stand; they are made in the sizes the layout asks for.
+class TestImagePictures final : public DrawnPictures {
+  public:
+    explicit TestImagePictures(const SyntheticPictures& pictures) : pictures_(pictures) {}
+
+    ImageView Picture(DrawnPicture picture, CellSize) override {
+        switch (picture) {
+            case DrawnPicture::Case:
+                return pictures_.pic_case.View();
+            case DrawnPicture::Toilet:
+                return pictures_.pic_toilet.View();
+            case DrawnPicture::Water:
+                return pictures_.pic_water.View();
+            case DrawnPicture::Food:
+                return pictures_.pic_food.View();
+            case DrawnPicture::Car:
+                return pictures_.pic_car.View();
+            case DrawnPicture::House:
+                return pictures_.pic_house.View();
+        }
+        return {};
+    }
+
+    ImageView HamSheet(int sheet, CellSize) override {
+        return pictures_.pic_ham[static_cast<std::size_t>(sheet)].View();
+    }
+
+  private:
+    const SyntheticPictures& pictures_;
+};
+
 }  // namespace
 
 void PrintTo(const Origin& o, std::ostream* os) {
@@ -80,11 +111,7 @@ SyntheticPictures::SyntheticPictures(const SceneLayout& layout)
 }
 
 ScenePictures SyntheticPictures::Views() const {
-    ScenePictures drawn{pic_case.View(), pic_toilet.View(), pic_water.View(),
-                        pic_food.View(), pic_car.View(),    pic_house.View()};
-    for (std::size_t n = 0; n < pic_ham.size(); ++n) {
-        drawn.pic_ham[n] = pic_ham[n].View();
-    }
+    TestImagePictures drawn(*this);
     return folded_.emplace(layout, drawn).Views();
 }
 

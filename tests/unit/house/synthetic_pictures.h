@@ -59,7 +59,7 @@ class TestImage {
 };
 
 // Every picture of a slot in its real size as drawn: image cells coded, masks black (fully
-// opaque). Views() folds the masked ones as the program does when it loads them.
+// opaque). Views() loads them through the program's own folding, as it loads its resources.
 struct SyntheticPictures {
     explicit SyntheticPictures(const SceneLayout& layout);
     ScenePictures Views() const;
