@@ -2,6 +2,7 @@
 
 #include "cage/cage_engine.h"
 #include "cage/cage_sounds.h"
+#include "cage/saturating.h"
 #include "core/rounding.h"
 #include "core/store_keys.h"
 
@@ -10,6 +11,11 @@ namespace {
 
 // The burrowing frames for AnimStep 0 to 11.
 constexpr std::array<std::int16_t, 12> kHideFrames{1, 2, 3, 2, 3, 2, 3, 3, 3, 3, 3, 2};
+
+// The wander's phases: a step's second half is due, or a tick of rest after a draw that did not
+// step, which keeps every wander step or pause two ticks long.
+constexpr std::int16_t kWanderSecondHalf = 1;
+constexpr std::int16_t kWanderPause = 2;
 
 // Advances a cyclic phase; a phase left out of range by a cut-off action restarts the cycle.
 std::int16_t NextPhase(std::int16_t step, int length) {
@@ -108,15 +114,20 @@ void CageEngine::Timer2_Tick() {
 
 void CageEngine::Wander() {
     if (AnimStep != 0) {
-        // The second half of last tick's step goes ahead without looking at the map.
-        Step(WanderDir, 2);
+        // Finishes the step begun on the last tick, whose first half looked ahead for both;
+        // after a pause the hamster stays put.
+        if (AnimStep == kWanderSecondHalf) {
+            Step(WanderDir, 2);
+        }
         AnimStep = 0;
         return;
     }
+    bool stepped = false;
     bool newDirection = ctx_.random.R(5) + 1 == 1;
     if (!newDirection && WanderDir >= 1 && WanderDir <= 4) {
         if (Ahead(WanderDir) == 0) {
             Step(WanderDir, 1);
+            stepped = true;
         } else {
             newDirection = true;
         }
@@ -129,10 +140,11 @@ void CageEngine::Wander() {
         if (Ahead(d) == 0) {
             WanderDir = static_cast<std::int16_t>(d);
             Step(d, 1);
+            stepped = true;
             break;
         }
     }
-    AnimStep = 1;
+    AnimStep = stepped ? kWanderSecondHalf : kWanderPause;
 }
 
 void CageEngine::SleepSounds() {
@@ -205,13 +217,13 @@ void CageEngine::AnimationTail() {
     if (pet.Action == 17) {
         if (offered) {
             // Fed from the hand: the begging turns into eating, phase and all.
-            pet.val_Love += 1;
-            pet.Needs[0] -= 1;
+            AddSaturating(pet.val_Love, 1);
+            AddSaturating(pet.Needs[0], -1);
             pet.Action = 5;
             pet.ActionCount = 10;
             return;
         }
-        pet.val_Love -= SlotOne() ? 1 : 5;
+        AddSaturating(pet.val_Love, SlotOne() ? -1 : -5);
     }
     AnimStep = 0;
     SetTimerEnabled(2, false);
@@ -252,7 +264,7 @@ void CageEngine::UseUpItem(int k, bool& flag) {
         return;
     }
     if (!flag) {
-        pet.val_Love = CheckedNarrow<std::int32_t>(RoundHalfEven(pet.val_Love - since));
+        pet.val_Love = SaturateToInt32(RoundHalfEven(pet.val_Love - since));
     }
     flag = false;
     view_.BBfun_Sub();

@@ -1,6 +1,7 @@
 #include "cage/cage_engine.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 
 #include "core/rounding.h"
@@ -116,6 +117,39 @@ void CageEngine::StartWalk(int x, int y) {
     Pet().DestY = static_cast<std::int16_t>(y);
     SetTimerEnabled(3, true);
     SetTimerEnabled(1, false);
+}
+
+const WalkPlan& CageEngine::PlanTo(int x, int y) {
+    const auto known = std::find_if(plans_.begin(), plans_.end(), [&](const WalkPlan& plan) {
+        return plan.DestX() == x && plan.DestY() == y;
+    });
+    if (known != plans_.end()) {
+        return *known;
+    }
+    return plans_.emplace_back(ctx_.state.cageMap, x, y);
+}
+
+void CageEngine::SettleAt(LatticeCell cell) {
+    PetState& pet = Pet();
+    const int dx = cell.x - pet.PosX;
+    const int dy = cell.y - pet.PosY;
+    std::int16_t sheet = dx > 0 ? 3 : 2;
+    if (std::abs(dy) >= std::abs(dx)) {
+        sheet = dy > 0 ? 0 : 1;
+    }
+    pet.PosX = static_cast<std::int16_t>(cell.x);
+    pet.PosY = static_cast<std::int16_t>(cell.y);
+    view_.BBfun_Main(sheet, 1);
+}
+
+void CageEngine::SettleOnFloor() {
+    const PetState& pet = Pet();
+    if (pet.PosX % 8 == 0 && pet.PosY % 8 == 0 && ctx_.state.cageMap.At(pet.PosX, pet.PosY) == 0) {
+        return;
+    }
+    if (const auto cell = NearestFreeCell(ctx_.state.cageMap, pet.PosX, pet.PosY)) {
+        SettleAt(*cell);
+    }
 }
 
 void CageEngine::StartAnimation() {

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "cage/cage_view.h"
 #include "cage/play_caption.h"
+#include "cage/walk_plan.h"
 #include "core/context.h"
 
 namespace pikorino {
@@ -95,6 +97,11 @@ class CageEngine {
     void Step(int dir, std::int16_t frame);
 
     void StartWalk(int x, int y);
+    const WalkPlan& PlanTo(int x, int y);
+    // Puts the hamster straight onto a cell and draws it as if it had stepped there.
+    void SettleAt(LatticeCell cell);
+    // Back in the cage from play or the desktop, off every free cell: onto the nearest one.
+    void SettleOnFloor();
     void StartAnimation();
     bool DecideOnce();
     bool DecideExercise();
@@ -121,6 +128,9 @@ class CageEngine {
     Context& ctx_;
     CageView& view_;
     std::array<bool, 6> timers_{true, false, false, false, false, false};
+    // Walks go to a handful of fixed targets: one plan each, made at the first walk there. The
+    // map is fixed once built.
+    std::vector<WalkPlan> plans_;
     PlayCaption command4Caption_ = PlayCaption::Play;
     bool command4Enabled_ = true;
     bool command5Enabled_ = true;

@@ -1,4 +1,5 @@
 #include "cage/cage_engine.h"
+#include "cage/saturating.h"
 
 namespace pikorino {
 
@@ -26,11 +27,11 @@ bool CageEngine::DecideOnce() {
                 return false;
             }
             if (pet.flg_Food) {
-                pet.Needs[0] -= 5;
-                pet.val_Love += 1;
+                AddSaturating(pet.Needs[0], -5);
+                AddSaturating(pet.val_Love, 1);
                 pet.Action = 5;
             } else {
-                pet.val_Love -= 3;
+                AddSaturating(pet.val_Love, -3);
                 pet.Action = 9;
             }
             pet.ActionCount = 10;
@@ -42,10 +43,10 @@ bool CageEngine::DecideOnce() {
                 return false;
             }
             if (pet.flg_Water) {
-                pet.Needs[1] -= 5;
+                AddSaturating(pet.Needs[1], -5);
                 pet.Action = 6;
             } else {
-                pet.val_Love -= 3;
+                AddSaturating(pet.val_Love, -3);
                 pet.Action = 9;
             }
             pet.ActionCount = 10;
@@ -55,9 +56,9 @@ bool CageEngine::DecideOnce() {
             if (pet.Needs[2] < 1) {
                 return false;
             }
-            pet.Needs[2] -= 5;
+            AddSaturating(pet.Needs[2], -5);
             if (!pet.flg_Toilet) {
-                pet.val_Love -= 2;
+                AddSaturating(pet.val_Love, -2);
             }
             pet.Action = 7;
             pet.ActionCount = 10;
@@ -99,14 +100,14 @@ bool CageEngine::DecideExercise() {
     const int small = SlotOne() ? 500 : 50;
     switch (c) {
         case 1:
-            pet.val_Love += 1;
-            pet.Exercise -= big;
+            AddSaturating(pet.val_Love, 1);
+            AddSaturating(pet.Exercise, -big);
             pet.Action = 8;
             pet.ActionCount = 50;
             StartWalk(96, 96);
             return true;
         case 2:
-            pet.Exercise -= medium;
+            AddSaturating(pet.Exercise, -medium);
             pet.Action = 9;
             pet.ActionCount = 10;
             StartAnimation();
@@ -116,7 +117,7 @@ bool CageEngine::DecideExercise() {
             if (pet.val_Love <= 50) {
                 return false;
             }
-            pet.Exercise -= small;
+            AddSaturating(pet.Exercise, -small);
             pet.Action = static_cast<std::int16_t>(c == 3 ? 11 : 12);
             pet.ActionCount = 5;
             StartAnimation();
@@ -129,7 +130,7 @@ bool CageEngine::DecideExercise() {
             if (pet.val_Love > 100 && ctx_.random.R(5) + 1 != 1) {
                 pet.Action = 18;
             }
-            pet.Exercise -= small;
+            AddSaturating(pet.Exercise, -small);
             pet.ActionCount = 10;
             StartAnimation();
             return true;
@@ -140,23 +141,23 @@ bool CageEngine::DecideExercise() {
             if (!right && !left) {
                 return false;
             }
-            pet.Exercise -= small;
+            AddSaturating(pet.Exercise, -small);
             pet.Action = 14;
             pet.ActionCount = 12;
             StartAnimation();
             return true;
         }
         case 7:
-            pet.Exercise -= big;
+            AddSaturating(pet.Exercise, -big);
             pet.Action = 15;
             pet.ActionCount = 50;
             StartWalk(160, 144);
             return true;
         default:
             if (!pet.flg_Toilet) {
-                pet.val_Love -= 2;
+                AddSaturating(pet.val_Love, -2);
             }
-            pet.Exercise -= medium;
+            AddSaturating(pet.Exercise, -medium);
             pet.Action = 16;
             pet.ActionCount = 10;
             StartWalk(64, 192);

@@ -26,9 +26,10 @@ void CageEngine::Command4_Click() {
             SetTimerEnabled(2, false);
             SetTimerEnabled(3, false);
             CancelGoingIn();
-            // The action is cut off; the next one starts its phases afresh, and a begging
-            // hamster's seed hand does not stay behind.
+            // The action is cut off; the next one starts its phases and steps afresh, and a
+            // begging hamster's seed hand does not stay behind.
             AnimStep = 0;
+            WalkHalf = 0;
             view_.SetPointer(CagePointer::Default);
             Move_Up(-1);
             view_.OpenRoamWindow();
@@ -46,12 +47,15 @@ void CageEngine::Command4_Click() {
             SetTimerEnabled(3, false);
             CancelGoingIn();
             AnimStep = 0;
+            WalkHalf = 0;
             SetCommand4Caption(PlayCaption::Stop);
             break;
         case PlayCaption::Stop:
             view_.SetPointer(CagePointer::Default);
             SetTimerEnabled(5, false);
             SetTimerEnabled(6, false);
+            // Let go mid-step or hanging from the hand, it comes down on the floor.
+            SettleOnFloor();
             SetTimerEnabled(1, true);
             SetCommand4Caption(PlayCaption::Play);
             break;
@@ -59,7 +63,9 @@ void CageEngine::Command4_Click() {
 }
 
 void CageEngine::CameHome() {
-    // The cage is not redrawn: the hamster shows again with the next step it takes.
+    // The cage is not redrawn: the hamster shows again with the next step it takes, unless
+    // it has to be set down first from where it left the cage.
+    SettleOnFloor();
     SetCommand4Caption(PlayCaption::Play);
     SetCommand5Enabled(true);
     SetTimerEnabled(1, true);

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "cage/cage_engine.h"
+#include "cage/saturating.h"
 
 namespace pikorino {
 namespace {
@@ -192,7 +193,7 @@ void CageEngine::Bite() {
         case 16:
             Move_Fall(3);
             PlayHalf = 0;
-            pet.val_Love -= 1;
+            AddSaturating(pet.val_Love, -1);
             break;
         default:
             PlayHalf = 0;
@@ -205,10 +206,14 @@ void CageEngine::Drop() {
     pet.PosX = Snap(pet.PosX, 16, 272);
     pet.PosY = Snap(pet.PosY, 80, 208);
     pet.PosY = static_cast<std::int16_t>(pet.PosY - 48);
-    // Only a drop over a blocked place (the top wall, say) leaves the hamster where it fell.
-    if (ctx_.state.cageMap.At(pet.PosX, pet.PosY) != 1) {
+    const CageMap& map = ctx_.state.cageMap;
+    if (map.At(pet.PosX, pet.PosY) != 1) {
         pet.PosX = 80;
         pet.PosY = 160;
+    } else if (const auto cell = NearestFreeCell(map, pet.PosX, pet.PosY)) {
+        // Dropped over a wall or outside the cage, it lands on the nearest place it may stand.
+        pet.PosX = static_cast<std::int16_t>(cell->x);
+        pet.PosY = static_cast<std::int16_t>(cell->y);
     }
 }
 
@@ -216,7 +221,7 @@ void CageEngine::Timer6_Tick() {
     PetState& pet = Pet();
     FleeTicks = static_cast<std::int16_t>(FleeTicks + 1);
     if (FleeTicks >= 10) {
-        pet.val_Love -= 1;
+        AddSaturating(pet.val_Love, -1);
         view_.ShowLove(pet.val_Love);
         FleeTicks = 0;
     }

@@ -1,5 +1,6 @@
 #include "cage/cage_engine.h"
 #include "cage/cage_sounds.h"
+#include "cage/saturating.h"
 
 namespace pikorino {
 namespace {
@@ -59,19 +60,19 @@ void CageEngine::Move_Food(std::int16_t frame) {
     if (command4Caption_ == PlayCaption::Play || command4Caption_ == PlayCaption::LetOut) {
         ctx_.PlaySound(cage_sounds::kFood);
     }
-    Pet().Needs[0] -= 5;
+    AddSaturating(Pet().Needs[0], -5);
     view_.BBfun_Main(4, frame);
 }
 
 void CageEngine::Move_Water(std::int16_t frame) {
     ctx_.PlaySound(cage_sounds::kWater);
-    Pet().Needs[1] -= 5;
+    AddSaturating(Pet().Needs[1], -5);
     view_.BBfun_Main(3, frame);
 }
 
 void CageEngine::Move_Toilet(std::int16_t frame) {
     ctx_.PlaySound(cage_sounds::kToilet);
-    Pet().Needs[2] -= 5;
+    AddSaturating(Pet().Needs[2], -5);
     view_.BBfun_Main(6, frame);
 }
 

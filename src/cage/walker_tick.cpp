@@ -1,3 +1,5 @@
+#include <array>
+
 #include "cage/cage_engine.h"
 
 namespace pikorino {
@@ -29,44 +31,48 @@ void CageEngine::Timer3_Tick() {
         WalkHalf = 0;
         return;
     }
-    const auto tryVertical = [&] {
-        int dir = 0;
-        if (pet.PosY < pet.DestY && Ahead(2) == 0) {
-            dir = 2;
-        } else if (pet.PosY > pet.DestY && Ahead(1) == 0) {
-            dir = 1;
+    const WalkPlan& plan = PlanTo(pet.DestX, pet.DestY);
+    const int left = plan.StepsFrom(pet.PosX, pet.PosY);
+    if (left == WalkPlan::kNoWalk) {
+        // Off the lattice, on a blocked cell or where no walk leads on (deep in the house door,
+        // above the back wall): first onto the nearest cell that has one, then on from there.
+        if (const auto start = plan.NearestStart(pet.PosX, pet.PosY)) {
+            SettleAt(*start);
         }
-        if (dir == 0) {
-            return false;
-        }
+        return;
+    }
+    const auto progresses = [&](int dir) {
+        const auto end = plan.StepEnd(pet.PosX, pet.PosY, dir);
+        return end && plan.StepsFrom(end->x, end->y) == left - 1;
+    };
+    const auto take = [&](int dir) {
         WalkHalf = 1;
         WalkDir = static_cast<std::int16_t>(dir);
         Step(dir, 1);
-        WalkAxis = 0;
-        return true;
+        WalkAxis = dir <= 2 ? 0 : 1;
     };
-    const auto tryHorizontal = [&] {
-        int dir = 0;
-        if (pet.PosX < pet.DestX && Ahead(4) == 0) {
-            dir = 4;
-        } else if (pet.PosX > pet.DestX && Ahead(3) == 0) {
-            dir = 3;
+    const auto toward = [&](bool vertical) {
+        if (vertical) {
+            return pet.PosY < pet.DestY ? 2 : pet.PosY > pet.DestY ? 1 : 0;
         }
-        if (dir == 0) {
-            return false;
-        }
-        WalkHalf = 1;
-        WalkDir = static_cast<std::int16_t>(dir);
-        Step(dir, 1);
-        WalkAxis = 1;
-        return true;
+        return pet.PosX < pet.DestX ? 4 : pet.PosX > pet.DestX ? 3 : 0;
     };
-    if (WalkAxis == 1) {
-        if (!tryVertical()) {
-            tryHorizontal();
+    const bool verticalFirst = WalkAxis == 1;
+    // The greedy zigzag wherever it gets closer; round an obstacle, the shortest way.
+    for (const bool vertical : {verticalFirst, !verticalFirst}) {
+        const int dir = toward(vertical);
+        if (dir != 0 && progresses(dir)) {
+            take(dir);
+            return;
         }
-    } else if (!tryHorizontal()) {
-        tryVertical();
+    }
+    for (const bool vertical : {verticalFirst, !verticalFirst}) {
+        for (const int dir : vertical ? std::array{1, 2} : std::array{3, 4}) {
+            if (progresses(dir)) {
+                take(dir);
+                return;
+            }
+        }
     }
 }
 

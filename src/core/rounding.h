@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
 
 namespace pikorino {
 
@@ -25,16 +24,6 @@ inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
         --q;
     }
     return q;
-}
-
-// A whole value that must fit the field it goes into; an arithmetic overflow is a failure.
-template <typename Int>
-Int CheckedNarrow(double v) {
-    if (!std::isfinite(v) || v < static_cast<double>(std::numeric_limits<Int>::min()) ||
-        v > static_cast<double>(std::numeric_limits<Int>::max())) {
-        throw std::overflow_error("value out of range");
-    }
-    return static_cast<Int>(v);
 }
 
 // Counters that run for weeks saturate instead of wrapping: a wrapped friendliness would send the

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+#include <utility>
+
 #include "core/date.h"
 #include "core/store_keys.h"
 #include "unit/cage/cage_rig.h"
@@ -282,21 +286,75 @@ TEST(Animations, WanderingKeepsItsDirectionUntilItIsBlocked) {
     EXPECT_EQ(rig.engine.WanderDir, 4);
 }
 
-TEST(Animations, WanderingBoxedInWaitsForFiveAndThenCarriesOnIntoTheWall) {
-    CageRig rig;
-    rig.pet.PosX = 8;
-    rig.pet.PosY = 100;
-    rig.pet.Action = 9;
-    rig.pet.ActionCount = 10;
-    rig.engine.WanderDir = 3;
-    rig.OnlyTimers({2});
-    rig.random.values = {UR(5, 2), UR(4, 0), UR(4, 1), UR(4, 2), UR(4, 3), UR(4, 4)};
-    rig.engine.Timer2_Tick();
-    EXPECT_TRUE(rig.random.values.empty());
-    EXPECT_EQ(rig.Events(), std::vector<std::string>{});
-    rig.engine.Timer2_Tick();
-    EXPECT_EQ(rig.Events(), std::vector<std::string>{"draw 2/2 at 0,100"});
-    EXPECT_EQ(rig.engine.WanderDir, 3);
+TEST(Animations, AWanderDrawThatTakesNoStepRestsTwoTicksWithoutMoving) {
+    struct Case {
+        const char* name;
+        int x, y;
+        std::vector<double> draws;  // the first tick's, then the third's
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        // Inside the wall every direction is blocked until a draw of five.
+        {"boxed in",
+         8,
+         100,
+         {UR(5, 2), UR(4, 0), UR(4, 1), UR(4, 2), UR(4, 3), UR(4, 4), UR(5, 0), UR(4, 4)},
+         {}},
+        {"free, after a draw of five",
+         64,
+         144,
+         {UR(5, 0), UR(4, 4), UR(5, 3)},
+         {"draw 2/1 at 56,144", "draw 2/2 at 48,144"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CageRig rig;
+        rig.pet.PosX = static_cast<std::int16_t>(c.x);
+        rig.pet.PosY = static_cast<std::int16_t>(c.y);
+        rig.pet.Action = 9;
+        rig.pet.ActionCount = 10;
+        rig.engine.WanderDir = 3;
+        rig.OnlyTimers({2});
+        rig.random.values.assign(c.draws.begin(), c.draws.end());
+        for (int i = 0; i < 4; ++i) {
+            rig.engine.Timer2_Tick();
+        }
+        EXPECT_TRUE(rig.random.values.empty());
+        EXPECT_EQ(rig.Events(), c.events);
+        EXPECT_EQ(rig.engine.AnimStep, 0);
+        EXPECT_EQ(rig.engine.WanderDir, 3);
+    }
+}
+
+TEST(Animations, ALongWanderEndsEveryStepOnAFreeCell) {
+    std::mt19937 draws(11);
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{64, 144}, {40, 88}, {208, 104}, {248, 200}, {8, 100}}) {
+        SCOPED_TRACE(testing::Message() << "from " << x << "," << y);
+        CageRig rig;
+        rig.pet.PosX = static_cast<std::int16_t>(x);
+        rig.pet.PosY = static_cast<std::int16_t>(y);
+        const bool startedFree = rig.OnFreeCell();
+        rig.pet.Action = 9;
+        rig.pet.ActionCount = 20000;
+        rig.OnlyTimers({2});
+        for (int i = 0; i < 40000; ++i) {
+            rig.random.values.push_back(std::generate_canonical<double, 53>(draws));
+        }
+        std::set<std::pair<int, int>> visited;
+        for (int tick = 0; tick < 10000; ++tick) {
+            rig.engine.Timer2_Tick();
+            if (rig.engine.AnimStep != 0) {
+                continue;
+            }
+            visited.insert({rig.pet.PosX, rig.pet.PosY});
+            ASSERT_EQ(rig.OnFreeCell(), startedFree)
+                << "at " << rig.pet.PosX << "," << rig.pet.PosY << " after " << tick;
+        }
+        rig.Events();
+        // Free to roam, the hamster gets about; boxed in, it stays put.
+        EXPECT_EQ(visited.size() > 50, startedFree);
+    }
 }
 
 TEST(Animations, SleepMakesItsSoundsOnlyInsideTheHouse) {

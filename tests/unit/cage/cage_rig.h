@@ -11,6 +11,11 @@
 
 namespace pikorino::cage_test {
 
+// No cell of the cage lies more than 17 steps from a walk target. A walk takes two ticks a
+// step, at most one more to set the hamster down where a walk can start and one to notice the
+// arrival.
+inline constexpr int kWalkTicks = 2 * 17 + 2;
+
 // u for which R(n) gives v.
 inline double UR(int n, int v) {
     return v == n ? 1.0 - 1e-9 : static_cast<double>(v) / n;
@@ -51,6 +56,8 @@ struct CageRig {
         }
         return on;
     }
+    // Inside the map and on a cell where the hamster may stand.
+    bool OnFreeCell() const { return state.cageMap.At(pet.PosX, pet.PosY) == 0; }
     // Leaves only the given timers on.
     void OnlyTimers(std::initializer_list<int> on) {
         for (int t = 1; t <= 6; ++t) {

@@ -12,13 +12,15 @@ TEST(PlayButton, PlayStopsTheCageAndStartsTheFriendlyOrTheShyPlay) {
         rig.pet.val_Love = love;
         rig.OnlyTimers({2});
         rig.engine.AnimStep = 1;
+        rig.engine.WalkHalf = 1;
         rig.engine.Command4_Click();
         EXPECT_EQ(rig.Events(), (std::vector<std::string>{"pointer hand0", "centre cursor"}));
         const bool shy = love < 31;
         EXPECT_EQ(rig.Timers(), (std::vector<bool>{false, false, false, false, !shy, shy}));
         EXPECT_EQ(rig.engine.Command4Caption(), PlayCaption::Stop);
-        // The cut-off action does not leave its phase to the next one.
+        // The cut-off action leaves neither its phase nor half a step to the next one.
         EXPECT_EQ(rig.engine.AnimStep, 0);
+        EXPECT_EQ(rig.engine.WalkHalf, 0);
     }
 }
 
@@ -38,9 +40,11 @@ TEST(PlayButton, LettingOutTakesTheHamsterOutOfTheCageAndBackIn) {
     rig.pet.NeedsGain = 7;
     rig.engine.SetCommand4Caption(PlayCaption::LetOut);
     rig.OnlyTimers({3});
+    rig.engine.WalkHalf = 1;
     rig.engine.Command4_Click();
     EXPECT_EQ(rig.Events(),
               (std::vector<std::string>{"pointer default", "draw 1/-1 at 64,136", "open roam"}));
+    EXPECT_EQ(rig.engine.WalkHalf, 0);
     EXPECT_EQ(rig.engine.Command4Caption(), PlayCaption::BringBack);
     EXPECT_FALSE(rig.engine.Command5Enabled());
     EXPECT_EQ(rig.pet.Vigour, 0);
@@ -85,6 +89,54 @@ TEST(PlayButton, AHamsterComingHomeByItselfEndsUpAsIfBroughtBack) {
     EXPECT_EQ(rig.engine.Command4Caption(), PlayCaption::Play);
     EXPECT_TRUE(rig.engine.Command5Enabled());
     EXPECT_TRUE(rig.engine.TimerEnabled(1));
+}
+
+TEST(PlayButton, BackInTheCageOffTheFreeCellsTheHamsterIsSetOnTheNearestOne) {
+    struct Case {
+        const char* name;
+        PlayCaption caption;  // before the click that brings the hamster back
+        int x, y;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {"stopped while hanging below the picture",
+         PlayCaption::Stop,
+         102,
+         250,
+         {"pointer default", "draw 1/1 at 104,200"}},
+        {"stopped mid-step on the front edge of the house",
+         PlayCaption::Stop,
+         208,
+         128,
+         {"pointer default", "draw 0/1 at 208,136"}},
+        {"stopped mid-step on the rim of the dish",
+         PlayCaption::Stop,
+         208,
+         192,
+         {"pointer default", "draw 0/1 at 208,200"}},
+        {"brought back on the rim of the dish",
+         PlayCaption::BringBack,
+         208,
+         192,
+         {"close roam", "draw 0/1 at 208,200"}},
+        {"brought back on the floor: not drawn until it steps",
+         PlayCaption::BringBack,
+         64,
+         136,
+         {"close roam"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CageRig rig(2);
+        rig.engine.SetCommand4Caption(c.caption);
+        rig.OnlyTimers({});
+        rig.pet.PosX = static_cast<std::int16_t>(c.x);
+        rig.pet.PosY = static_cast<std::int16_t>(c.y);
+        rig.engine.Command4_Click();
+        EXPECT_EQ(rig.Events(), c.events);
+        EXPECT_TRUE(rig.OnFreeCell());
+        EXPECT_EQ(rig.Timers(), (std::vector<bool>{true, false, false, false, false, false}));
+    }
 }
 
 TEST(PlayButton, ADisabledButtonDoesNothing) {

@@ -175,24 +175,26 @@ TEST(PlayMode, SlotTwoHangsFromTheHandByItsTeethThenFalls) {
     EXPECT_TRUE(rig.random.values.empty());
     EXPECT_EQ(rig.Events(),
               (std::vector<std::string>{"draw 17/1 at 102,110", "draw 17/2 at 102,110",
-                                        "draw 17/1 at 102,110", "draw 18/1 at 104,64",
-                                        "draw 18/2 at 104,64", "draw 18/3 at 104,64"}));
+                                        "draw 17/1 at 102,110", "draw 18/1 at 104,88",
+                                        "draw 18/2 at 104,88", "draw 18/3 at 104,88"}));
     EXPECT_EQ(rig.engine.PlayHalf, 0);
     EXPECT_EQ(rig.pet.val_Love, 9);
 }
 
-TEST(PlayMode, ADroppedHamsterLandsOnTheFloorUnlessDroppedOverABlockedPlace) {
+TEST(PlayMode, ADroppedHamsterLandsOnTheFloorOrOverABlockedPlaceOnTheNearestFreeCell) {
     struct Case {
         const char* name;
         int handX, handY;  // the hamster hangs 48 below the hand
         int x, y;
     };
+    // Of equally near free cells the lower one takes the fall.
     const std::vector<Case> cases = {
-        {"snapped onto the top wall", 102, 62, 104, 64},
-        {"between snap points in x, still on the wall", 100, 62, 100, 64},
+        {"snapped onto the back wall", 102, 62, 104, 88},
+        {"between snap points in x, on the wall", 100, 62, 96, 88},
         {"between snap points in y: a free cell", 102, 60, 80, 160},
         {"over the floor", 150, 150, 80, 160},
-        {"beyond the right edge of the map", 300, 62, 300, 64},
+        {"beyond the right edge of the map, above the back wall", 300, 62, 272, 40},
+        {"below the front wall, outside the map", 150, 230, 152, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

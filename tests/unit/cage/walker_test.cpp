@@ -9,6 +9,10 @@ namespace {
 
 using Point = std::pair<int, int>;
 
+// Every place the decision sends the hamster to.
+const std::vector<Point> kTargets = {{192, 160}, {224, 160}, {208, 144}, {48, 176},  {96, 96},
+                                     {160, 144}, {64, 192},  {48, 144},  {240, 144}, {224, 144}};
+
 // Walks until Timer3 switches itself off or the tick budget runs out; returns the ticks used.
 int WalkTo(CageRig& rig, Point from, Point to, int budget = 200) {
     rig.pet.PosX = static_cast<std::int16_t>(from.first);
@@ -26,11 +30,9 @@ int WalkTo(CageRig& rig, Point from, Point to, int budget = 200) {
 
 TEST(Walker, EveryWalkFromWhereAnActionLeavesTheHamsterArrives) {
     const std::vector<Point> starts = {{64, 144}, {160, 168}, {128, 176}};
-    const std::vector<Point> targets = {{192, 160}, {224, 160}, {208, 144}, {48, 176},  {96, 96},
-                                        {160, 144}, {64, 192},  {48, 144},  {240, 144}, {224, 144}};
     for (int slot : {1, 2}) {
         for (const Point& from : starts) {
-            for (const Point& to : targets) {
+            for (const Point& to : kTargets) {
                 for (int axis : {0, 1}) {
                     SCOPED_TRACE(testing::Message()
                                  << "slot " << slot << " from " << from.first << "," << from.second
@@ -87,35 +89,130 @@ TEST(Walker, ArrivalForSleepTakesTheHamsterInAndCountsDownOnlyAFullSleep) {
     }
 }
 
-TEST(Walker, PlacesOnlyWanderingReachesCanTrapTheWalk) {
+struct Walk {
+    int ticks = 0;
+    bool arrived = false;
+    // Ticks that ended with no half-step pending and the hamster off the free cells.
+    int offFloor = 0;
+};
+
+Walk WalkChecked(CageRig& rig, Point from, Point to) {
+    rig.pet.Action = 8;
+    rig.pet.PosX = static_cast<std::int16_t>(from.first);
+    rig.pet.PosY = static_cast<std::int16_t>(from.second);
+    rig.pet.DestX = static_cast<std::int16_t>(to.first);
+    rig.pet.DestY = static_cast<std::int16_t>(to.second);
+    rig.OnlyTimers({3});
+    Walk walk;
+    // Well past the bound, so that a walk that overruns it still shows how far it got.
+    while (rig.engine.TimerEnabled(3) && walk.ticks < 10 * kWalkTicks) {
+        rig.engine.Timer3_Tick();
+        ++walk.ticks;
+        if (rig.engine.WalkHalf == 0 && !rig.OnFreeCell()) {
+            ++walk.offFloor;
+        }
+    }
+    walk.arrived = !rig.engine.TimerEnabled(3) && rig.engine.TimerEnabled(2) &&
+                   rig.pet.PosX == to.first && rig.pet.PosY == to.second;
+    return walk;
+}
+
+TEST(Walker, FromEveryTrapTheWalkArrivesWithinTheBound) {
     struct Case {
         const char* name;
         Point from, to;
-        int axis;
-        Point trappedAt;
     };
     const std::vector<Case> cases = {
-        {"in the house door", {208, 112}, {64, 144}, 0, {208, 112}},
-        {"higher in the door", {200, 96}, {48, 176}, 1, {200, 112}},
-        {"to the wheel, into the house", {216, 152}, {96, 96}, 1, {200, 96}},
-        {"at the rim of the dish", {208, 184}, {64, 192}, 1, {208, 192}},
-        {"beside the dish", {232, 192}, {64, 192}, 0, {232, 192}},
+        {"in the house door", {208, 112}, {64, 144}},
+        {"higher in the door", {200, 96}, {48, 176}},
+        {"below the house, to the wheel", {216, 152}, {96, 96}},
+        {"on the floor right of the house, to the wheel", {240, 168}, {96, 96}},
+        {"by the rim of the dish, to the sand bath", {208, 184}, {64, 192}},
+        {"on the rim of the dish", {232, 192}, {64, 192}},
+        {"on the front edge of the house", {208, 128}, {48, 144}},
+        {"inside the left wall", {16, 120}, {48, 144}},
+        {"inside the back wall", {120, 64}, {96, 96}},
+        {"inside the house", {240, 104}, {208, 144}},
+        {"above the back wall", {100, 20}, {160, 144}},
+        {"right of the picture", {300, 100}, {192, 160}},
+        {"below the picture", {150, 250}, {64, 192}},
+        {"far outside", {-500, 4000}, {224, 144}},
+        {"off the lattice", {83, 157}, {64, 144}},
+        {"off the lattice on one axis", {64, 149}, {48, 176}},
+    };
+    for (int slot : {1, 2}) {
+        for (const Case& c : cases) {
+            for (int axis : {0, 1}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.name << ", slot " << slot << ", axis " << axis);
+                CageRig rig(slot);
+                rig.engine.WalkAxis = static_cast<std::int16_t>(axis);
+                const Walk walk = WalkChecked(rig, c.from, c.to);
+                EXPECT_TRUE(walk.arrived);
+                EXPECT_LE(walk.ticks, kWalkTicks);
+                EXPECT_EQ(walk.offFloor, 0);
+            }
+        }
+    }
+}
+
+TEST(Walker, FromEveryCellInAndAroundThePictureEveryWalkArrivesWithinTheBound) {
+    for (const Point& to : kTargets) {
+        CageRig rig;
+        for (int y = -16; y <= 240; y += 8) {
+            for (int x = -16; x <= 288; x += 8) {
+                const Walk walk = WalkChecked(rig, {x, y}, to);
+                rig.Events();
+                if (!walk.arrived || walk.ticks > kWalkTicks || walk.offFloor != 0) {
+                    ADD_FAILURE() << "from " << x << "," << y << " to " << to.first << ","
+                                  << to.second << ": " << walk.ticks << " ticks, arrived "
+                                  << walk.arrived << ", off the floor " << walk.offFloor;
+                }
+            }
+        }
+    }
+}
+
+TEST(Walker, WhereNoWalkLeadsOnTheHamsterIsFirstSetOnTheNearestCellThatHasOne) {
+    struct Case {
+        const char* name;
+        Point from, to;
+        std::string drawn;
+    };
+    // Equally near cells go to the one with the shorter walk.
+    const std::vector<Case> cases = {
+        {"in the house door, stepping out", {208, 112}, {64, 144}, "draw 0/1 at 208,120"},
+        {"on the rim of the dish", {208, 192}, {224, 160}, "draw 1/1 at 208,184"},
+        {"right of the picture", {300, 100}, {192, 160}, "draw 2/1 at 248,136"},
+        {"off the lattice", {83, 157}, {64, 144}, "draw 0/1 at 80,160"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CageRig rig;
-        rig.pet.Action = 8;
-        rig.engine.WalkAxis = static_cast<std::int16_t>(c.axis);
-        WalkTo(rig, c.from, c.to, 100);
-        EXPECT_EQ(Point(rig.pet.PosX, rig.pet.PosY), c.trappedAt);
-        // Standing still, trying at every tick.
-        rig.Events();
-        for (int i = 0; i < 10; ++i) {
-            rig.engine.Timer3_Tick();
-        }
-        EXPECT_EQ(rig.Events(), std::vector<std::string>{});
-        EXPECT_EQ(rig.Timers(), (std::vector<bool>{false, false, true, false, false, false}));
+        rig.pet.PosX = static_cast<std::int16_t>(c.from.first);
+        rig.pet.PosY = static_cast<std::int16_t>(c.from.second);
+        rig.pet.DestX = static_cast<std::int16_t>(c.to.first);
+        rig.pet.DestY = static_cast<std::int16_t>(c.to.second);
+        rig.OnlyTimers({3});
+        rig.engine.Timer3_Tick();
+        EXPECT_EQ(rig.Events(), std::vector<std::string>{c.drawn});
+        EXPECT_EQ(rig.engine.WalkHalf, 0);
     }
+}
+
+TEST(Walker, GoesRoundTheRimOfTheDishTheShortestWay) {
+    CageRig rig;
+    rig.engine.WalkAxis = 1;
+    // Ten steps: two left, half a step down beside the rim, seven left.
+    const Walk walk = WalkChecked(rig, {208, 184}, {64, 192});
+    EXPECT_TRUE(walk.arrived);
+    EXPECT_EQ(walk.ticks, 21);
+    const std::vector<std::string> events = rig.Events();
+    ASSERT_GE(events.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 5),
+              (std::vector<std::string>{"draw 2/1 at 200,184", "draw 2/2 at 192,184",
+                                        "draw 2/1 at 184,184", "draw 2/2 at 176,184",
+                                        "draw 0/1 at 176,192"}));
 }
 
 }  // namespace
