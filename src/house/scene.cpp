@@ -45,12 +45,16 @@ void Scene::BBfun_Main(const SceneInput& in, std::int16_t lt_no1, std::int16_t l
 
 void Scene::BBfun_Sub(const SceneInput& in, bool Command4Enabled) {
     const bool winter = IsWinter(in.now);
-    DrawUnderHamster(in, winter, kCarLayout.point, in.PosY > kBarrelFrontEdgeY);
+    // A hamster last drawn in its barrel is the barrel's frame: keep that frame.
+    const bool inBarrel = LastSprite_ == Sheet::BarrelPlay && Command4Enabled;
+    DrawUnderHamster(in, winter, kCarLayout.point, in.PosY > kBarrelFrontEdgeY && !inBarrel);
     if (LastSprite_ != kNoHamster && Command4Enabled) {
         DrawHamster(in, LastSprite_, lastFrame_);
     }
     BBfun_House(winter ? 2 : 0);
-    if (in.PosY <= kBarrelFrontEdgeY) {
+    if (inBarrel) {
+        DrawBarrel(lastFrame_);
+    } else if (in.PosY <= kBarrelFrontEdgeY) {
         DrawBarrel(1);
     }
     DrawCareItems(in);

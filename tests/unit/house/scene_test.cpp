@@ -218,7 +218,6 @@ TEST(SceneRecomposition, RedrawsTheLastPoseAtTheCurrentPositionOnlyWhileThePlayB
         {2, 2, false, 58, 124, {kCase, 58, 124}},
         {-1, 1, true, 58, 124, {kCase, 58, 124}},
         {1, -1, true, 58, 124, {kCase, 58, 124}},  // gone into the house or out on the desktop
-        {Sheet::BarrelPlay, 3, true, 58, 124, {kCase, 58, 124}},
     };
     for (const Case& c : cases) {
         Scene scene = MakeScene(pictures);
@@ -238,6 +237,36 @@ TEST(SceneRecomposition, RedrawsTheLastPoseAtTheCurrentPositionOnlyWhileThePlayB
         EXPECT_EQ(At(scene, 40, 5), (Origin{kCar, 5, 5}));
         EXPECT_EQ(At(scene, 116, 132), (Origin{kBarrel, 20, 20}));
         EXPECT_EQ(scene.LastSprite(), c.sheet);
+    }
+}
+
+TEST(SceneRecomposition, KeepsTheHamsterInItsBarrelAsLastDrawnWhileThePlayButtonIsEnabled) {
+    struct Case {
+        int slot, frame;
+        bool Command4Enabled;
+        int shownFrame;
+    };
+    // Frame 1 is the empty barrel; 2 to 5 show the hamster in it, below it, on it, beside it.
+    const Case cases[] = {
+        {1, 2, true, 2}, {1, 3, true, 3}, {1, 4, true, 4},  {1, 5, true, 5},
+        {2, 2, true, 2}, {2, 4, true, 4}, {2, 3, false, 1},
+    };
+    for (const Case& c : cases) {
+        const SyntheticPictures pictures(SceneLayoutOf(c.slot));
+        Scene scene = MakeScene(pictures);
+        SceneInput in = Standing(160, 144);
+        scene.BBfun_Main(in, Sheet::BarrelPlay, static_cast<std::int16_t>(c.frame));
+        in.flg_Food = true;  // a care button was clicked
+        scene.BBfun_Sub(in, c.Command4Enabled);
+
+        SCOPED_TRACE(testing::Message() << "slot " << c.slot << ", barrel frame " << c.frame
+                                        << ", Command4 enabled " << c.Command4Enabled);
+        const ScenePoint barrel = pictures.layout.barrelPoint;
+        const int width = pictures.layout.sheet[Sheet::BarrelPlay].cell.width;
+        EXPECT_EQ(At(scene, barrel.x + 20, barrel.y + 20),
+                  (Origin{kBarrel, (c.shownFrame - 1) * width + 20, 20}));
+        EXPECT_EQ(At(scene, 193, 173), (Origin{kFood, 68, 0}));
+        EXPECT_EQ(PicturesShown(scene), kSceneryOnly);
     }
 }
 
