@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -79,6 +80,9 @@ std::filesystem::path CaseFolder(const std::filesystem::path& programFolder) {
 
 int main(int argc, char* argv[]) {
     using namespace pikorino;
+    // A write past the file-size limit (ulimit -f) then fails with EFBIG, which the settings
+    // and carrying-case writers report, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const bool askedForX11 = AskForX11();
     GuardedApplication app(argc, argv);
     if (askedForX11) {

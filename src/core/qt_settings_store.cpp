@@ -1,104 +1,251 @@
 #include "core/qt_settings_store.h"
 
-#include <sys/statvfs.h>
+#include <sys/stat.h>
 
-#include <QEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringList>
+#include <QLockFile>
+#include <QSettings>
+#include <cctype>
+
+#include "core/whole_file.h"
 
 namespace pikorino {
 namespace {
 
-QString KeyPath(std::string_view section, std::string_view key) {
-    return QString::fromUtf8(section.data(), qsizetype(section.size())) + QLatin1Char('/') +
-           QString::fromUtf8(key.data(), qsizetype(key.size()));
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// Room a write needs beyond the file and the new text: a block of slack for the file system.
-constexpr std::uint64_t kSlack = 8192;
+QString KeyPath(std::string_view section, std::string_view key) {
+    return FromUtf8(section) + QLatin1Char('/') + FromUtf8(key);
+}
 
-class HoldUpdateRequests final : public QObject {
-  public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        return event->type() == QEvent::UpdateRequest;
+bool IsHexDigit(char16_t code) {
+    return code < 0x80 && std::isxdigit(code) != 0;
+}
+
+// Removes `prefix` and every key below it, as QSettings::remove does.
+void RemoveUnder(QMap<QString, QString>& values, const QString& prefix) {
+    values.removeIf([&](QMap<QString, QString>::iterator entry) {
+        const QString& path = entry.key();
+        return path.startsWith(prefix) &&
+               (path.size() == prefix.size() || path.at(prefix.size()) == QLatin1Char('/'));
+    });
+}
+
+// The file's values as the program reads them: a hand-edited value with an unquoted comma reads
+// as a list, and joined again it keeps its text.
+QMap<QString, QString> ReadValues(const QString& fileName) {
+    const QSettings file(fileName, QSettings::IniFormat);
+    QMap<QString, QString> values;
+    for (const QString& path : file.allKeys()) {
+        const QVariant value = file.value(path);
+        if (value.typeId() == QMetaType::QStringList) {
+            values.insert(path, value.toStringList().join(QLatin1Char(',')));
+        } else if (value.isValid()) {
+            values.insert(path, value.toString());
+        }
     }
-};
+    return values;
+}
+
+// A section or key name as QSettings writes it: '/' becomes '\', and anything but ASCII letters,
+// digits, '_', '-' and '.' a %-escape of its UTF-16 code.
+QByteArray IniName(QStringView name) {
+    QByteArray escaped;
+    for (const QChar c : name) {
+        const char16_t code = c.unicode();
+        if (c == QLatin1Char('/')) {
+            escaped += '\\';
+        } else if ((code < 0x80 && c.isLetterOrNumber()) || c == QLatin1Char('_') ||
+                   c == QLatin1Char('-') || c == QLatin1Char('.')) {
+            escaped += char(code);
+        } else {
+            escaped += code <= 0xFF ? "%" : "%U";
+            escaped +=
+                QByteArray::number(code, 16).toUpper().rightJustified(code <= 0xFF ? 2 : 4, '0');
+        }
+    }
+    return escaped;
+}
+
+// A text as QSettings writes it, so that QSettings reads back the very same text: a leading '@'
+// doubled (it marks typed values), control characters, quotes and backslashes escaped, and the
+// whole quoted where a comma (a list), ';', '=' or blanks around it would change the reading.
+QByteArray IniValue(const QString& text) {
+    QString escaped = text.startsWith(QLatin1Char('@')) ? QStringLiteral("@") : QString();
+    // A \x or \0 escape takes in every hex digit that follows, so those are escaped too.
+    bool escapeHexDigits = false;
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (escapeHexDigits && IsHexDigit(code)) {
+            escaped += QStringLiteral("\\x") + QString::number(code, 16);
+            continue;
+        }
+        escapeHexDigits = false;
+        switch (code) {
+            case '\0':
+                escaped += QStringLiteral("\\0");
+                escapeHexDigits = true;
+                break;
+            case '\a':
+                escaped += QStringLiteral("\\a");
+                break;
+            case '\b':
+                escaped += QStringLiteral("\\b");
+                break;
+            case '\f':
+                escaped += QStringLiteral("\\f");
+                break;
+            case '\n':
+                escaped += QStringLiteral("\\n");
+                break;
+            case '\r':
+                escaped += QStringLiteral("\\r");
+                break;
+            case '\t':
+                escaped += QStringLiteral("\\t");
+                break;
+            case '\v':
+                escaped += QStringLiteral("\\v");
+                break;
+            case '"':
+            case '\\':
+                escaped += QLatin1Char('\\');
+                escaped += c;
+                break;
+            default:
+                if (code <= 0x1F) {
+                    escaped += QStringLiteral("\\x") + QString::number(code, 16);
+                    escapeHexDigits = true;
+                } else {
+                    escaped += c;
+                }
+        }
+    }
+    const bool quoted = text.contains(QLatin1Char(',')) || text.contains(QLatin1Char(';')) ||
+                        text.contains(QLatin1Char('=')) || escaped.startsWith(QLatin1Char(' ')) ||
+                        escaped.endsWith(QLatin1Char(' '));
+    if (quoted) {
+        escaped = QLatin1Char('"') + escaped + QLatin1Char('"');
+    }
+    return escaped.toUtf8();
+}
+
+// The INI text QSettings writes for these values: one block per section, keys outside any section
+// under [General].
+QByteArray IniText(const QMap<QString, QString>& values) {
+    QMap<QString, QMap<QString, QString>> sections;
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        const qsizetype slash = value.key().indexOf(QLatin1Char('/'));
+        sections[slash < 0 ? QString() : value.key().left(slash)].insert(value.key().mid(slash + 1),
+                                                                         value.value());
+    }
+    QByteArray text;
+    for (auto section = sections.cbegin(); section != sections.cend(); ++section) {
+        QByteArray name = IniName(section.key());
+        if (name.isEmpty()) {
+            name = "General";
+        } else if (name.compare("general", Qt::CaseInsensitive) == 0) {
+            // A section really called so; [%general] keeps its letter case.
+            name.prepend('%');
+        }
+        text += (text.isEmpty() ? "[" : "\n[") + name + "]\n";
+        for (auto value = section->cbegin(); value != section->cend(); ++value) {
+            text += IniName(value.key()) + '=' + IniValue(value.value()) + '\n';
+        }
+    }
+    return text;
+}
 
 }  // namespace
 
 QtSettingsStore::QtSettingsStore()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Pikorino",
-                                            "Pikorino")),
-      holdAutoSync_(std::make_unique<HoldUpdateRequests>()) {
-    settings_->installEventFilter(holdAutoSync_.get());
+    : fileName_(
+          QSettings(QSettings::IniFormat, QSettings::UserScope, "Pikorino", "Pikorino").fileName()),
+      stamp_(StampOf(fileName_)),
+      values_(ReadValues(fileName_)) {}
+
+QtSettingsStore::FileStamp QtSettingsStore::StampOf(const QString& fileName) {
+    struct stat file {};
+    if (stat(QFile::encodeName(fileName).constData(), &file) != 0) {
+        return {};
+    }
+    return {file.st_dev, file.st_ino, file.st_size, file.st_ctim.tv_sec, file.st_ctim.tv_nsec};
 }
 
-QtSettingsStore::~QtSettingsStore() {
-    // QSettings writes what it holds when it goes; with no room that write would cut the file.
-    if (unwritten_ && !HasRoomFor(0)) {
-        static_cast<void>(settings_.release());
+QtSettingsStore::Values QtSettingsStore::Changes::LaidOver(Values values) const {
+    if (cleared) {
+        values.clear();
     }
+    for (const QString& path : removed) {
+        RemoveUnder(values, path);
+    }
+    values.insert(put);
+    return values;
 }
 
 std::optional<std::string> QtSettingsStore::Get(std::string_view section,
                                                 std::string_view key) const {
-    const QVariant value = settings_->value(KeyPath(section, key));
-    if (!value.isValid()) {
+    const auto value = values_.constFind(KeyPath(section, key));
+    if (value == values_.cend()) {
         return std::nullopt;
     }
-    // A hand-edited value with an unquoted comma reads as a list; keep the text as it was.
-    if (value.typeId() == QMetaType::QStringList) {
-        return value.toStringList().join(QLatin1Char(',')).toStdString();
-    }
-    return value.toString().toStdString();
+    return value->toStdString();
 }
 
 void QtSettingsStore::Put(std::string_view section, std::string_view key, std::string_view text) {
-    settings_->setValue(KeyPath(section, key),
-                        QString::fromUtf8(text.data(), qsizetype(text.size())));
-    Sync(key.size() + text.size());
+    const QString path = KeyPath(section, key);
+    values_.insert(path, FromUtf8(text));
+    unwritten_.put.insert(path, FromUtf8(text));
+    Write();
 }
 
 void QtSettingsStore::Delete(std::string_view section, std::string_view key) {
-    settings_->remove(KeyPath(section, key));
-    Sync(0);
+    Remove(KeyPath(section, key));
 }
 
 void QtSettingsStore::DeleteSection(std::string_view section) {
-    settings_->remove(QString::fromUtf8(section.data(), qsizetype(section.size())));
-    Sync(0);
+    Remove(FromUtf8(section));
 }
 
 void QtSettingsStore::DeleteAll() {
-    settings_->clear();
-    Sync(0);
+    values_.clear();
+    unwritten_ = {};
+    unwritten_.cleared = true;
+    Write();
 }
 
-// Qt 6.4's QSaveFile misses a write error in its final flush and renames the cut-off file over
-// the complete one, so a write starts only when the disk has room for the whole file. Until
-// then the values wait in memory and go out with the next write that fits.
-bool QtSettingsStore::HasRoomFor(std::size_t added) const {
-    const QFileInfo file(settings_->fileName());
-    struct statvfs disk {};
-    if (statvfs(QFile::encodeName(file.absolutePath()).constData(), &disk) != 0) {
-        // No folder yet: the write creates it, or reports why it cannot.
-        return true;
+void QtSettingsStore::Remove(const QString& path) {
+    RemoveUnder(values_, path);
+    RemoveUnder(unwritten_.put, path);
+    if (!unwritten_.removed.contains(path)) {
+        unwritten_.removed.append(path);
     }
-    const std::uint64_t room = std::uint64_t{disk.f_bavail} * disk.f_frsize;
-    return room >= std::uint64_t(file.size()) + added + kSlack;
+    Write();
 }
 
-void QtSettingsStore::Sync(std::size_t added) {
-    const bool room = HasRoomFor(added);
-    if (room) {
-        settings_->sync();
+// Until a write reaches the disk the values wait in memory and go out with the next write that
+// does; the last complete file stays as it was.
+void QtSettingsStore::Write() {
+    QDir().mkpath(QFileInfo(fileName_).absolutePath());
+    // Another run of the program merges its own changes under the same lock, as with QSettings.
+    QLockFile lock(fileName_ + QStringLiteral(".lock"));
+    lock.lock();
+    if (StampOf(fileName_) != stamp_) {
+        values_ = unwritten_.LaidOver(ReadValues(fileName_));
     }
-    unwritten_ = !room;
-    if ((!room || settings_->status() != QSettings::NoError) && !failureReported_) {
+    const QByteArray text = IniText(values_);
+    if (WriteWholeFile(QFile::encodeName(fileName_).toStdString(),
+                       std::string_view(text.constData(), std::size_t(text.size())))) {
+        unwritten_ = {};
+        stamp_ = StampOf(fileName_);
+    } else if (!failureReported_) {
         failureReported_ = true;
         if (onWriteFailure_) {
-            onWriteFailure_(settings_->fileName());
+            onWriteFailure_(fileName_);
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "core/whole_file.h"
+
 namespace pikorino {
 
 CarryingCaseFolderFile::CarryingCaseFolderFile(const std::filesystem::path& folder)
@@ -32,11 +34,10 @@ std::optional<std::string> CarryingCaseFolderFile::Read() const {
     }
 }
 
+// The export empties the store once this returns true, so the file must be whole on the disk by
+// then; a failed write leaves no new file behind.
 bool CarryingCaseFolderFile::Write(std::string_view bytes) {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+    return WriteWholeFile(path_, bytes);
 }
 
 bool CarryingCaseFolderFile::Remove() {

@@ -5,10 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "core/store_keys.h"
+#include "unit/dialogs/file_size_limit.h"
 
 namespace pikorino {
 namespace {
@@ -44,30 +46,72 @@ class QtSettingsStoreTest : public ::testing::Test {
         return StoreIn(copy)->Get(section, key);
     }
 
+    static QStringList FilesIn(const QString& folder) {
+        return QDir(folder + "/Pikorino").entryList(QDir::Files);
+    }
+
     QTemporaryDir root_;
     int copies_ = 0;
 };
 
+const std::string kNames[] = {
+    "<b>Hamu</b> &amp; <i>",
+    "\"Hamu\" 'Kun'",
+    "Hamu, Kun",
+    "Hamu;#1 = [setting2]",
+    "🐹ハム¥",
+    " ",
+    "  Hamu  ",
+    "C:\\sound\\food0.wav",
+    "two\r\nlines",
+    std::string(10000, 'h'),
+    std::string(3000, 'x') + "ハム",
+    "@Hamu",
+    "@Invalid()",
+    // Control characters before hex and octal digits.
+    "\tHamu\0010\037F",
+    "Ha\0007mu"s,
+};
+
 TEST_F(QtSettingsStoreTest, NamesOfEveryKindComeBackFromTheFileUnchanged) {
-    const std::string names[] = {
-        "<b>Hamu</b> &amp; <i>",
-        "\"Hamu\" 'Kun'",
-        "Hamu, Kun",
-        "Hamu;#1 = [setting2]",
-        "🐹ハム¥",
-        " ",
-        "  Hamu  ",
-        "C:\\sound\\food0.wav",
-        "two\r\nlines",
-        std::string(10000, 'h'),
-        std::string(3000, 'x') + "ハム",
-    };
-    for (const auto& name : names) {
+    for (const auto& name : kNames) {
         SCOPED_TRACE(name.substr(0, 40));
         const QString folder = Folder("names" + QString::number(copies_));
         StoreIn(folder)->Put("setting", keys::kHamName, name);
         EXPECT_EQ(ReadBack(folder, "setting", keys::kHamName), name);
     }
+}
+
+// The file is what QSettings itself writes for the same values, so that a file the program wrote
+// before and one it writes now read the same.
+TEST_F(QtSettingsStoreTest, WritesTheFileByteForByteAsQSettingsDoes) {
+    const QString folder = Folder("ours");
+    const QString theirs = Folder("theirs.ini");
+    {
+        const auto store = StoreIn(folder);
+        QSettings settings(theirs, QSettings::IniFormat);
+        const auto put = [&](const char* section, const std::string& key, const std::string& text) {
+            store->Put(section, key, text);
+            settings.setValue(QString(section) + '/' + QString::fromStdString(key),
+                              QString::fromStdString(text));
+        };
+        int index = 0;
+        for (const auto& name : kNames) {
+            // QSettings wraps a text with a NUL in "@String(...)"; both read back the same.
+            if (name.find('\0') == std::string::npos) {
+                put("setting", "name" + std::to_string(index++), name);
+            }
+        }
+        for (const char* section : {"setting2", "General", "s\xC3\xA9 c", "A"}) {
+            for (const char* key : {"ham_Name", "Lastdate3-1", "my key", "\xE3\x83\x8F\xE3\x83\xA0",
+                                    "sub/key", "a%b=c"}) {
+                put(section, key, "1");
+            }
+        }
+    }
+    QFile expected(theirs);
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReadIni(folder), expected.readAll());
 }
 
 struct BrokenFileCase {
@@ -150,7 +194,7 @@ TEST_F(QtSettingsStoreTest, AFullDiskKeepsTheLastCompleteFileAndWritesOnceThereI
 
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(ReadIni(folder), complete);
-    EXPECT_EQ(QDir(folder + "/Pikorino").entryList(QDir::Files), QStringList{"Pikorino.ini"})
+    EXPECT_EQ(FilesIn(folder), QStringList{"Pikorino.ini"})
         << "no half-written file is left beside it";
     EXPECT_EQ(store->Get("setting", keys::kHamName), longName);
 
@@ -159,6 +203,108 @@ TEST_F(QtSettingsStoreTest, AFullDiskKeepsTheLastCompleteFileAndWritesOnceThereI
     EXPECT_EQ(ReadBack(folder, "setting", keys::kHamName), longName);
     EXPECT_EQ(ReadBack(folder, "setting", keys::kCntClick), "6");
     umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+}
+
+// A file-size limit (ulimit -f) below the size of the file: every write fails and leaves the last
+// complete file as it was, with one report; the signal such a write raises ends nothing. The
+// values wait in memory and go out once the limit is lifted.
+TEST_F(QtSettingsStoreTest, AFileSizeLimitBelowTheFileFailsEveryWriteAndKeepsTheLastCompleteFile) {
+    const QString folder = Folder("limit");
+    const auto store = StoreIn(folder);
+    int reports = 0;
+    store->OnWriteFailure([&](const QString&) { ++reports; });
+    const std::string longName(10000, 'h');
+    store->Put("setting", keys::kHamName, longName);
+    store->Put("setting2", keys::kHamName, "Kun");
+    const QByteArray complete = ReadIni(folder);
+    {
+        const FileSizeLimit limit(rlim_t(complete.size() / 2));
+        store->Put("setting", keys::kCntMove, "2500");
+        store->Delete("setting2", keys::kHamName);
+        store->DeleteSection("setting2");
+        store->Put("setting", keys::kCntClick, "90");
+
+        EXPECT_EQ(reports, 1);
+        EXPECT_EQ(ReadIni(folder), complete);
+        EXPECT_EQ(FilesIn(folder), QStringList{"Pikorino.ini"});
+        EXPECT_EQ(store->Get("setting", keys::kCntMove), "2500");
+        EXPECT_EQ(store->Get("setting2", keys::kHamName), std::nullopt);
+    }
+    store->Put("setting", keys::kCntClick, "100");
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(ReadBack(folder, "setting", keys::kHamName), longName);
+    EXPECT_EQ(ReadBack(folder, "setting", keys::kCntMove), "2500");
+    EXPECT_EQ(ReadBack(folder, "setting", keys::kCntClick), "100");
+    EXPECT_EQ(ReadBack(folder, "setting2", keys::kHamName), std::nullopt);
+}
+
+// Keys the program never writes, put into the file by hand, read the same after its writes.
+TEST_F(QtSettingsStoreTest, KeysAddedByHandKeepTheirReadingThroughTheProgramsWrites) {
+    const QString folder = Folder("hand");
+    WriteIni(folder,
+             "[General]\nnote=mine\n"
+             "[setting]\nham_Name=Hamu, Kun\nmy key =  spaced  \nsub\\key=@@at\n"
+             "[extra]\nlist=\"a,b\", c\nlines=two\\nlines\ngone=@Invalid()\n"
+             "[%general]\nx=y\n");
+    struct HandKey {
+        const char* section;
+        const char* key;
+        std::optional<std::string> reading;
+    };
+    const HandKey handKeys[] = {
+        {"setting", "ham_Name", "Hamu,Kun"},
+        {"setting", "my key", "spaced"},
+        {"setting", "sub/key", "@at"},
+        {"extra", "list", "a,b,c"},
+        {"extra", "lines", "two\nlines"},
+        {"extra", "gone", std::nullopt},
+        {"general", "x", "y"},
+    };
+    const auto store = StoreIn(folder);
+    for (const auto& hand : handKeys) {
+        EXPECT_EQ(store->Get(hand.section, hand.key), hand.reading)
+            << hand.section << '/' << hand.key;
+    }
+
+    store->Put("setting", keys::kCntMove, "5");
+
+    for (const auto& hand : handKeys) {
+        EXPECT_EQ(ReadBack(folder, hand.section, hand.key), hand.reading)
+            << hand.section << '/' << hand.key;
+    }
+    EXPECT_EQ(QSettings(IniIn(folder), QSettings::IniFormat).value("note"), "mine");
+}
+
+// An edit made by hand while the program runs stays: the program's next write goes on top of the
+// file as it then is, and the program reads the edit from then on.
+TEST_F(QtSettingsStoreTest, AHandEditWhileTheProgramRunsStaysUnderItsNextWrite) {
+    const QString folder = Folder("edited");
+    const auto store = StoreIn(folder);
+    store->Put("setting", keys::kHamName, "Hamu");
+    store->Put("setting", keys::kCntMove, "2500");
+    store->Put("setting2", keys::kHamName, "Kun");
+    WriteIni(folder, "[setting]\nham_Name=Hamu\nval_Love=40\n[setting2]\nham_Name=Kun\nWpos=1\n");
+
+    store->DeleteSection("setting2");
+    store->Put("setting", keys::kCntClick, "90");
+
+    EXPECT_EQ(store->Get("setting", keys::kValLove), "40");
+    EXPECT_EQ(ReadBack(folder, "setting", keys::kHamName), "Hamu");
+    EXPECT_EQ(ReadBack(folder, "setting", keys::kValLove), "40");
+    EXPECT_EQ(ReadBack(folder, "setting", keys::kCntMove), std::nullopt);
+    EXPECT_EQ(ReadBack(folder, "setting", keys::kCntClick), "90");
+    EXPECT_EQ(ReadBack(folder, "setting2", keys::kHamName), std::nullopt);
+    EXPECT_EQ(ReadBack(folder, "setting2", keys::kWpos), std::nullopt);
+}
+
+TEST_F(QtSettingsStoreTest, TheFileKeepsThePermissionsTheUserGaveIt) {
+    const QString folder = Folder("private");
+    const auto store = StoreIn(folder);
+    store->Put("setting", keys::kHamName, "Hamu");
+    const auto owner = QFile::ReadOwner | QFile::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(IniIn(folder), owner));
+    store->Put("setting", keys::kCntMove, "5");
+    EXPECT_EQ(QFile::permissions(IniIn(folder)) & ~(QFile::ReadUser | QFile::WriteUser), owner);
 }
 
 }  // namespace
