@@ -58,6 +58,7 @@ HouseWindow::HouseWindow(Context& ctx, int slot, HouseWindowHooks hooks)
     pic_main = new CagePicture(
         this, [this] { ComposePending(); },
         [this](double x, double y) { engine_.MouseMove(x, y); });
+    pic_main->setObjectName("pic_main");
     pic_main->setGeometry(0, 0, 294, 221);
     const ImageView buffer = scene_.Buffer();
     pic_main->SetScene(QImage(reinterpret_cast<const uchar*>(buffer.pixels), buffer.width,
@@ -71,20 +72,23 @@ HouseWindow::HouseWindow(Context& ctx, int slot, HouseWindowHooks hooks)
     }
 
     for (int i = 0; i < 6; ++i) {
-        Timer[i].setInterval(engine_.TimerInterval(i + 1));
+        Timer[i] = new QTimer(this);
+        Timer[i]->setObjectName(QStringLiteral("Timer%1").arg(i + 1));
+        Timer[i]->setInterval(engine_.TimerInterval(i + 1));
     }
     using Tick = void (CageEngine::*)();
     const Tick ticks[6] = {&CageEngine::Timer1_Tick, &CageEngine::Timer2_Tick,
                            &CageEngine::Timer3_Tick, &CageEngine::Timer4_Tick,
                            &CageEngine::Timer5_Tick, &CageEngine::Timer6_Tick};
     for (int i = 0; i < 6; ++i) {
-        connect(&Timer[i], &QTimer::timeout, this,
+        connect(Timer[i], &QTimer::timeout, this,
                 [this, tick = ticks[i]] { Guarded([this, tick] { (engine_.*tick)(); }); });
     }
-    timer_Mouse.setInterval(10000);
-    connect(&timer_Mouse, &QTimer::timeout, this,
-            [this] { Guarded([this] { MouseTimerTick(); }); });
-    timer_Mouse.start();
+    timer_Mouse = new QTimer(this);
+    timer_Mouse->setObjectName("timer_Mouse");
+    timer_Mouse->setInterval(10000);
+    connect(timer_Mouse, &QTimer::timeout, this, [this] { Guarded([this] { MouseTimerTick(); }); });
+    timer_Mouse->start();
     ControlsChanged();
 }
 
@@ -100,17 +104,23 @@ void HouseWindow::BuildStatusPanel() {
 
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     lbl_name = PanelLabel(this, QString(), {8, 224, 265, 25}, kYellow, 15.75);
+    lbl_name->setObjectName("lbl_name");
     PanelLabel(this, "飼育日数", {16, 248, 57, 15}, kCyan, 9.75);
     lbl_age = PanelLabel(this, QString(), {72, 248, 49, 17}, Qt::white, 11.25, right);
+    lbl_age->setObjectName("lbl_age");
     PanelLabel(this, "日", {128, 248, 15, 15}, kCyan, 9.75);
     PanelLabel(this, "友好度", {168, 248, 57, 15}, kCyan, 9.75);
     lbl_love = PanelLabel(this, QString(), {216, 248, 49, 17}, Qt::white, 11.25, right);
+    lbl_love->setObjectName("lbl_love");
     PanelLabel(this, "元気ﾒｰﾀｰ", {10, 262, 65, 15}, kCyan, 9.75);
     Gmeter = MeterBar(this, {80, 264}, QColor(255, 15, 123));
+    Gmeter->setObjectName("Gmeter");
     PanelLabel(this, "運動ﾒｰﾀｰ", {10, 278, 65, 15}, kCyan, 9.75);
     Gmeter1 = MeterBar(this, {80, 280}, QColor(23, 64, 255));
+    Gmeter1->setObjectName("Gmeter1");
     PanelLabel(this, "食欲ﾒｰﾀｰ", {10, 294, 65, 15}, kCyan, 9.75);
     Gmeter2 = MeterBar(this, {80, 296}, kYellow);
+    Gmeter2->setObjectName("Gmeter2");
 }
 
 void HouseWindow::BuildButtons() {
@@ -130,6 +140,7 @@ void HouseWindow::BuildButtons() {
     };
     for (int i = 0; i < 8; ++i) {
         Command[i] = new CaptionButton(buttons[i].caption, this);
+        Command[i]->setObjectName(QStringLiteral("Command%1").arg(i + 1));
         Command[i]->setGeometry(buttons[i].rect);
         Command[i]->setFont(GothicFont(9));
         if (buttons[i].tip != nullptr) {
@@ -160,9 +171,9 @@ void HouseWindow::SetForm() {
 
 void HouseWindow::HoldMouseTimer(bool hold) {
     if (hold) {
-        timer_Mouse.stop();
+        timer_Mouse->stop();
     } else {
-        timer_Mouse.start();
+        timer_Mouse->start();
     }
 }
 
@@ -243,10 +254,10 @@ void HouseWindow::ShowLove(std::int32_t love) {
 void HouseWindow::ControlsChanged() {
     for (int i = 0; i < 6; ++i) {
         const bool on = engine_.TimerEnabled(i + 1);
-        if (on && !Timer[i].isActive()) {
-            Timer[i].start();
-        } else if (!on && Timer[i].isActive()) {
-            Timer[i].stop();
+        if (on && !Timer[i]->isActive()) {
+            Timer[i]->start();
+        } else if (!on && Timer[i]->isActive()) {
+            Timer[i]->stop();
         }
     }
     const std::string_view caption = CaptionText(engine_.Command4Caption());

@@ -54,17 +54,6 @@ class HouseWindow final : public QWidget, public CageView {
     void OpenRoamWindow() override;
     void CloseRoamWindow() override;
 
-    CagePicture* pic_main;
-    QLabel* lbl_name;
-    QLabel* lbl_age;
-    QLabel* lbl_love;
-    QWidget* Gmeter;
-    QWidget* Gmeter1;
-    QWidget* Gmeter2;
-    std::array<QPushButton*, 8> Command{};  // Command1 .. Command8 at [0] .. [7]
-    std::array<QTimer, 6> Timer;            // Timer1 .. Timer6 at [0] .. [5]
-    QTimer timer_Mouse;
-
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -91,6 +80,18 @@ class HouseWindow final : public QWidget, public CageView {
         SceneInput in;
         bool command4Enabled;
     };
+
+    // The window's controls, each also named after itself (findChild finds them by it).
+    CagePicture* pic_main;
+    QLabel* lbl_name;
+    QLabel* lbl_age;
+    QLabel* lbl_love;
+    QWidget* Gmeter;
+    QWidget* Gmeter1;
+    QWidget* Gmeter2;
+    std::array<QPushButton*, 8> Command{};  // Command1 .. Command8 at [0] .. [7]
+    std::array<QTimer*, 6> Timer{};         // Timer1 .. Timer6 at [0] .. [5]
+    QTimer* timer_Mouse;
 
     Context& ctx_;
     const int slot_;

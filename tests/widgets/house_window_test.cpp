@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QPushButton>
+#include <stdexcept>
+#include <string>
+
 #include "fakes/test_world.h"
 #include "house/scene_layout.h"
 
@@ -14,6 +19,16 @@ HouseWindowHooks NoHooks() {
     hooks.setTopmost = [](int, int) {};
     hooks.openHealth = hooks.openSettings = hooks.openRoam = hooks.closeRoam = [](int) {};
     return hooks;
+}
+
+// A control of the window by the name it carries.
+template <typename Control>
+Control& Child(const HouseWindow& window, const char* name) {
+    Control* control = window.findChild<Control*>(name);
+    if (control == nullptr) {
+        throw std::logic_error(std::string("no control named ") + name);
+    }
+    return *control;
 }
 
 struct MeterCase {
@@ -38,10 +53,11 @@ TEST(HouseWindowForm, MetersRoundAndClampAndAFullVigourBarOffersLettingOut) {
         pet.Vigour = c.vigour;
         HouseWindow window(w.ctx, 1, NoHooks());
         window.SetForm();
-        EXPECT_EQ(window.Gmeter2->width(), c.appetiteWidth) << c.needs;
-        EXPECT_EQ(window.Gmeter1->width(), c.exerciseWidth) << c.exercise;
-        EXPECT_EQ(window.Gmeter->width(), c.vigourWidth) << c.vigour;
-        EXPECT_EQ(window.Command[3]->text(), QString::fromUtf8(c.caption)) << c.vigour;
+        EXPECT_EQ(Child<QWidget>(window, "Gmeter2").width(), c.appetiteWidth) << c.needs;
+        EXPECT_EQ(Child<QWidget>(window, "Gmeter1").width(), c.exerciseWidth) << c.exercise;
+        EXPECT_EQ(Child<QWidget>(window, "Gmeter").width(), c.vigourWidth) << c.vigour;
+        EXPECT_EQ(Child<QPushButton>(window, "Command4").text(), QString::fromUtf8(c.caption))
+            << c.vigour;
     }
 }
 
@@ -53,10 +69,10 @@ TEST(HouseWindowForm, ShowsTheNameAsPlainTextInTheLabelAndTheCaption) {
     HouseWindow window(w.ctx, 2, NoHooks());
     window.SetForm();
     EXPECT_EQ(window.windowTitle(), "ピコリノ2 - <b>x</b>の家");
-    EXPECT_EQ(window.lbl_name->text(), "<b>x</b>");
-    EXPECT_EQ(window.lbl_name->textFormat(), Qt::PlainText);
-    EXPECT_EQ(window.lbl_age->text(), "12");
-    EXPECT_EQ(window.lbl_love->text(), "-3");
+    EXPECT_EQ(Child<QLabel>(window, "lbl_name").text(), "<b>x</b>");
+    EXPECT_EQ(Child<QLabel>(window, "lbl_name").textFormat(), Qt::PlainText);
+    EXPECT_EQ(Child<QLabel>(window, "lbl_age").text(), "12");
+    EXPECT_EQ(Child<QLabel>(window, "lbl_love").text(), "-3");
 }
 
 TEST(HouseWindowTimers, RunWhatTheEngineEnablesAtTheIntervalsOfTheSlot) {
@@ -64,23 +80,32 @@ TEST(HouseWindowTimers, RunWhatTheEngineEnablesAtTheIntervalsOfTheSlot) {
     for (const int slot : {1, 2}) {
         fakes::TestWorld w;
         HouseWindow window(w.ctx, slot, NoHooks());
+        const auto timer = [&window](int number) -> QTimer& {
+            return Child<QTimer>(window, ("Timer" + std::to_string(number)).c_str());
+        };
         for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(window.Timer[i].interval(), intervals[slot - 1][i]) << slot << " " << i;
-            EXPECT_EQ(window.Timer[i].isActive(), i == 0) << "only Timer1 runs at opening";
+            EXPECT_EQ(timer(i + 1).interval(), intervals[slot - 1][i]) << slot << " " << i;
+            EXPECT_EQ(timer(i + 1).isActive(), i == 0) << "only Timer1 runs at opening";
         }
-        EXPECT_TRUE(window.timer_Mouse.isActive());
-        EXPECT_EQ(window.timer_Mouse.interval(), 10000);
+        EXPECT_TRUE(Child<QTimer>(window, "timer_Mouse").isActive());
+        EXPECT_EQ(Child<QTimer>(window, "timer_Mouse").interval(), 10000);
 
         window.Engine().SetTimerEnabled(3, true);
         window.Engine().SetTimerEnabled(1, false);
-        EXPECT_TRUE(window.Timer[2].isActive());
-        EXPECT_FALSE(window.Timer[0].isActive());
+        EXPECT_TRUE(timer(3).isActive());
+        EXPECT_FALSE(timer(1).isActive());
+
+        window.HoldMouseTimer(true);
+        EXPECT_FALSE(Child<QTimer>(window, "timer_Mouse").isActive());
+        window.HoldMouseTimer(false);
+        EXPECT_TRUE(Child<QTimer>(window, "timer_Mouse").isActive());
     }
 }
 
 // The cage as it is painted, without its border.
 QImage PaintedCage(HouseWindow& window) {
-    return window.pic_main->grab()
+    return Child<QWidget>(window, "pic_main")
+        .grab()
         .toImage()
         .copy(2, 2, 290, 217)
         .convertToFormat(QImage::Format_RGB32);
