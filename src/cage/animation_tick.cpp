@@ -26,13 +26,13 @@ std::int16_t NextPhase(std::int16_t step, int length) {
 
 void CageEngine::Timer2_Tick() {
     switch (Pet().Action) {
-        case 5:
-        case 6:
-        case 7: {
+        case Action::Eat:
+        case Action::Drink:
+        case Action::UseToilet: {
             const auto frame = static_cast<std::int16_t>(AnimStep + 1);
-            if (Pet().Action == 5) {
+            if (Pet().Action == Action::Eat) {
                 Move_Food(frame);
-            } else if (Pet().Action == 6) {
+            } else if (Pet().Action == Action::Drink) {
                 Move_Water(frame);
             } else {
                 Move_Toilet(frame);
@@ -40,42 +40,43 @@ void CageEngine::Timer2_Tick() {
             AnimStep = NextPhase(AnimStep, 2);
             break;
         }
-        case 8:
+        case Action::RunInWheel:
             Move_Car(static_cast<std::int16_t>(AnimStep + 1));
             AnimStep = NextPhase(AnimStep, 4);
             break;
-        case 9:
+        case Action::Wander:
             Wander();
             break;
-        case 10:
+        case Action::Sleep:
             SleepSounds();
             break;
-        case 11:
-        case 12: {
+        case Action::LookUp:
+        case Action::StandUp: {
             const auto look = [&](std::int16_t frame) {
-                if (Pet().Action == 11) {
+                if (Pet().Action == Action::LookUp) {
                     Move_Lookup1(frame);
                 } else {
                     Move_Lookup2(frame);
                 }
             };
             if (AnimStep == 0) {
-                // Each pose, chosen at random, is held for two ticks.
+                // Each pose, chosen at random, is held for two ticks. Its frame is kept in
+                // WanderDir, where a later wander takes it for a direction.
                 const auto f = static_cast<std::int16_t>(ctx_.random.F(2) + 1);
                 look(f);
-                WanderDir = f;
+                WanderDir = static_cast<Direction>(f);
                 AnimStep = 1;
             } else {
-                look(WanderDir);
+                look(static_cast<std::int16_t>(WanderDir));
                 AnimStep = 0;
             }
             break;
         }
-        case 13:
+        case Action::WashFace:
             Move_Tleat(AnimStep == 0 ? 1 : 2);
             AnimStep = AnimStep == 0 ? 1 : 0;
             break;
-        case 14:
+        case Action::Burrow:
             if (AnimStep >= 0 && AnimStep < 12) {
                 Move_Hide(kHideFrames[static_cast<std::size_t>(AnimStep)]);
                 AnimStep = static_cast<std::int16_t>(AnimStep + 1);
@@ -84,14 +85,14 @@ void CageEngine::Timer2_Tick() {
                 AnimStep = 0;
             }
             break;
-        case 15:
+        case Action::PlayInBarrel:
             Barrel();
             break;
-        case 16:
+        case Action::SandBath:
             Move_Sand(AnimStep == 0 ? 1 : 2);
             AnimStep = AnimStep == 0 ? 1 : 0;
             break;
-        case 17:
+        case Action::Beg:
             view_.SetPointer(CagePointer::SeedHand);
             if (AnimStep == 0) {
                 Move_Gari(1);
@@ -102,7 +103,7 @@ void CageEngine::Timer2_Tick() {
                 AnimStep = 0;
             }
             break;
-        case 18:
+        case Action::Groom:
             Move_Tleat2(static_cast<std::int16_t>(AnimStep + 1));
             AnimStep = NextPhase(AnimStep, SlotOne() ? 3 : 2);
             break;
@@ -124,7 +125,7 @@ void CageEngine::Wander() {
     }
     bool stepped = false;
     bool newDirection = ctx_.random.R(5) + 1 == 1;
-    if (!newDirection && WanderDir >= 1 && WanderDir <= 4) {
+    if (!newDirection && (IsVertical(WanderDir) || IsHorizontal(WanderDir))) {
         if (Ahead(WanderDir) == 0) {
             Step(WanderDir, 1);
             stepped = true;
@@ -133,12 +134,12 @@ void CageEngine::Wander() {
         }
     }
     while (newDirection) {
-        const int d = ctx_.random.R(4) + 1;
-        if (d == 5) {
+        const auto d = static_cast<Direction>(ctx_.random.R(4) + 1);
+        if (d == Direction::InPlace) {
             break;
         }
         if (Ahead(d) == 0) {
-            WanderDir = static_cast<std::int16_t>(d);
+            WanderDir = d;
             Step(d, 1);
             stepped = true;
             break;
@@ -149,7 +150,7 @@ void CageEngine::Wander() {
 
 void CageEngine::SleepSounds() {
     // Only while the hamster is inside, not on its way in or out.
-    if (TimerEnabled(1) || TimerEnabled(4)) {
+    if (TimerEnabled(DecisionTimer) || TimerEnabled(HouseTimer)) {
         return;
     }
     const int d = ctx_.random.R(100) + 1;
@@ -208,43 +209,43 @@ void CageEngine::AnimationTail() {
     PetState& pet = Pet();
     pet.ActionCount = static_cast<std::int16_t>(pet.ActionCount - 1);
     const bool offered = MouseX >= 6.5 && MouseX <= 89.5 && MouseY >= 140 && MouseY <= 180;
-    const bool over = (pet.Action == 15 && AnimStep == 5) || (pet.Action == 17 && offered) ||
-                      pet.ActionCount == 0;
+    const bool over = (pet.Action == Action::PlayInBarrel && AnimStep == 5) ||
+                      (pet.Action == Action::Beg && offered) || pet.ActionCount == 0;
     if (!over) {
         return;
     }
     view_.SetPointer(CagePointer::Default);
-    if (pet.Action == 17) {
+    if (pet.Action == Action::Beg) {
         if (offered) {
             // Fed from the hand: the begging turns into eating, phase and all.
             AddSaturating(pet.val_Love, 1);
             AddSaturating(pet.Needs[0], -1);
-            pet.Action = 5;
+            pet.Action = Action::Eat;
             pet.ActionCount = 10;
             return;
         }
         AddSaturating(pet.val_Love, SlotOne() ? -1 : -5);
     }
     AnimStep = 0;
-    SetTimerEnabled(2, false);
+    SetTimerEnabled(AnimationTimer, false);
     switch (pet.Action) {
-        case 5:
+        case Action::Eat:
             UseUpItem(0, pet.flg_Food);
             break;
-        case 6:
+        case Action::Drink:
             UseUpItem(1, pet.flg_Water);
             break;
-        case 7:
+        case Action::UseToilet:
             UseUpItem(2, pet.flg_Toilet);
             break;
         default:
             break;
     }
-    if (pet.Action == 10) {
+    if (pet.Action == Action::Sleep) {
         HouseLeaving = 1;
-        SetTimerEnabled(4, true);
+        SetTimerEnabled(HouseTimer, true);
     } else {
-        SetTimerEnabled(1, true);
+        SetTimerEnabled(DecisionTimer, true);
     }
 }
 

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include "cage/sheet.h"
 #include "core/rounding.h"
 
 namespace pikorino {
 namespace {
 
+// In CageTimer order.
 constexpr std::array<int, 6> kIntervalsSlot1{500, 300, 300, 300, 300, 300};
 constexpr std::array<int, 6> kIntervalsSlot2{500, 200, 200, 300, 300, 100};
 
@@ -65,7 +67,7 @@ void CageEngine::Open() {
     ctx_.random.Reseed(ctx_.clock.Now());
     Pet().PosX = 64;
     Pet().PosY = 144;
-    view_.BBfun_Main(0, 1);
+    view_.BBfun_Main(Sheet::WalkDown, 1);
 }
 
 void CageEngine::MouseMove(double x, double y) {
@@ -77,34 +79,34 @@ void CageEngine::MouseMove(double x, double y) {
     MouseY = CagePixel(y);
 }
 
-std::int16_t CageEngine::Ahead(int dir) {
+std::int16_t CageEngine::Ahead(Direction dir) {
     const PetState& pet = Pet();
     switch (dir) {
-        case 1:
+        case Direction::Up:
             return ctx_.state.cageMap.At(pet.PosX, pet.PosY - 16);
-        case 2:
+        case Direction::Down:
             return ctx_.state.cageMap.At(pet.PosX, pet.PosY + 16);
-        case 3:
+        case Direction::Left:
             return ctx_.state.cageMap.At(pet.PosX - 16, pet.PosY);
-        case 4:
+        case Direction::Right:
             return ctx_.state.cageMap.At(pet.PosX + 16, pet.PosY);
         default:
             return 1;
     }
 }
 
-void CageEngine::Step(int dir, std::int16_t frame) {
+void CageEngine::Step(Direction dir, std::int16_t frame) {
     switch (dir) {
-        case 1:
+        case Direction::Up:
             Move_Up(frame);
             break;
-        case 2:
+        case Direction::Down:
             Move_Down(frame);
             break;
-        case 3:
+        case Direction::Left:
             Move_Left(frame);
             break;
-        case 4:
+        case Direction::Right:
             Move_Right(frame);
             break;
         default:
@@ -115,8 +117,8 @@ void CageEngine::Step(int dir, std::int16_t frame) {
 void CageEngine::StartWalk(int x, int y) {
     Pet().DestX = static_cast<std::int16_t>(x);
     Pet().DestY = static_cast<std::int16_t>(y);
-    SetTimerEnabled(3, true);
-    SetTimerEnabled(1, false);
+    SetTimerEnabled(WalkTimer, true);
+    SetTimerEnabled(DecisionTimer, false);
 }
 
 const WalkPlan& CageEngine::PlanTo(int x, int y) {
@@ -133,9 +135,9 @@ void CageEngine::SettleAt(LatticeCell cell) {
     PetState& pet = Pet();
     const int dx = cell.x - pet.PosX;
     const int dy = cell.y - pet.PosY;
-    std::int16_t sheet = dx > 0 ? 3 : 2;
+    Sheet sheet = dx > 0 ? Sheet::WalkRight : Sheet::WalkLeft;
     if (std::abs(dy) >= std::abs(dx)) {
-        sheet = dy > 0 ? 0 : 1;
+        sheet = dy > 0 ? Sheet::WalkDown : Sheet::WalkUp;
     }
     pet.PosX = static_cast<std::int16_t>(cell.x);
     pet.PosY = static_cast<std::int16_t>(cell.y);
@@ -153,8 +155,8 @@ void CageEngine::SettleOnFloor() {
 }
 
 void CageEngine::StartAnimation() {
-    SetTimerEnabled(2, true);
-    SetTimerEnabled(1, false);
+    SetTimerEnabled(AnimationTimer, true);
+    SetTimerEnabled(DecisionTimer, false);
 }
 
 }  // namespace pikorino

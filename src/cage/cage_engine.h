@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "cage/cage_timer.h"
 #include "cage/cage_view.h"
+#include "cage/direction.h"
 #include "cage/play_caption.h"
+#include "cage/play_reaction.h"
 #include "cage/walk_plan.h"
 #include "core/context.h"
 
@@ -19,26 +22,36 @@ class CageEngine {
     CageEngine(int slot, Context& ctx, CageView& view);
 
     // Working fields of the window, 0 when it opens, never saved.
+
+    // Phase of the action under way.
     std::int16_t AnimStep = 0;
-    std::int16_t WanderDir = 0;
+    // Kept by the wander, and by the look-up poses for their frame.
+    Direction WanderDir = Direction::None;
+    // The latest cursor position over the cage.
     std::int16_t MouseX = 0;
     std::int16_t MouseY = 0;
+    // The axis a walk tries first: 0 horizontal, 1 vertical.
     std::int16_t WalkAxis = 0;
-    std::int16_t WalkDir = 0;
+    Direction WalkDir = Direction::None;
+    // 1 while a step is half done.
     std::int16_t WalkHalf = 0;
+    // 0 goes into the house, 1 comes out.
     std::int16_t HouseLeaving = 0;
     std::int16_t HouseStep = 0;
+    // The friendly play's axis and half-step, as the walk's; its state is the direction of the
+    // step under way or a PlayReaction.
     std::int16_t PlayAxis = 0;
     std::int16_t PlayState = 0;
     std::int16_t PlayHalf = 0;
+    // The same three for the shy play, and its ticks since friendliness last dropped.
     std::int16_t FleeAxis = 0;
-    std::int16_t FleeDir = 0;
+    Direction FleeDir = Direction::None;
     std::int16_t FleeHalf = 0;
     std::int16_t FleeTicks = 0;
 
     int Slot() const { return slot_; }
 
-    // Timers are numbered 1 to 6 as on the window.
+    // A timer by its CageTimer number.
     bool TimerEnabled(int timer) const { return timers_.at(timer - 1); }
     int TimerInterval(int timer) const;
     void SetTimerEnabled(int timer, bool on);
@@ -68,33 +81,33 @@ class CageEngine {
     // Step routines: one frame of one movement each.
     void Move_Up(std::int16_t frame);
     void Move_Down(std::int16_t frame);
-    void Move_Down2(std::int16_t frame);
+    void Move_Down2(std::int16_t frame);  // head first out of the house
     void Move_Left(std::int16_t frame);
     void Move_Right(std::int16_t frame);
-    void Move_Gari(std::int16_t frame);
+    void Move_Gari(std::int16_t frame);  // gnawing the bars
     void Move_Food(std::int16_t frame);
     void Move_Water(std::int16_t frame);
     void Move_Toilet(std::int16_t frame);
-    void Move_Sand(std::int16_t frame);
+    void Move_Sand(std::int16_t frame);  // digging in the toilet sand
     void Move_Look(std::int16_t frame);
-    void Move_Tleat(std::int16_t frame);
-    void Move_Tleat2(std::int16_t frame);
-    void Move_Streach(std::int16_t frame);
-    void Move_Lookup1(std::int16_t frame);
-    void Move_Lookup2(std::int16_t frame);
-    void Move_Hide(std::int16_t frame);
-    void Move_Taru(std::int16_t frame);
-    void Move_Car(std::int16_t frame);
-    void Move_Bite(std::int16_t frame);
-    void Move_Fall(std::int16_t frame);
+    void Move_Tleat(std::int16_t frame);    // washing its face
+    void Move_Tleat2(std::int16_t frame);   // grooming, curled up
+    void Move_Streach(std::int16_t frame);  // stretching
+    void Move_Lookup1(std::int16_t frame);  // looking up, facing the viewer
+    void Move_Lookup2(std::int16_t frame);  // standing up, seen from behind
+    void Move_Hide(std::int16_t frame);     // burrowing into the bedding
+    void Move_Taru(std::int16_t frame);     // in and about the barrel
+    void Move_Car(std::int16_t frame);      // running in the wheel
+    void Move_Bite(std::int16_t frame);     // hanging from the hand by its teeth
+    void Move_Fall(std::int16_t frame);     // falling and landing
 
   private:
     PetState& Pet() { return ctx_.state.Pet(slot_); }
     bool SlotOne() const { return slot_ == 1; }
 
-    // Direction codes 1 up, 2 down, 3 left, 4 right.
-    std::int16_t Ahead(int dir);
-    void Step(int dir, std::int16_t frame);
+    // The map 16 pixels ahead; blocked for anything but a step.
+    std::int16_t Ahead(Direction dir);
+    void Step(Direction dir, std::int16_t frame);
 
     void StartWalk(int x, int y);
     const WalkPlan& PlanTo(int x, int y);
@@ -117,8 +130,9 @@ class CageEngine {
     void SetCommand5Enabled(bool on);
     void Notify();
 
-    // Play-mode stepping: one half-step along the preferred axis, else along the other.
-    void PlayStep(bool follow, std::int16_t& axis, std::int16_t& dir, std::int16_t& half);
+    // Play-mode stepping: one half-step along the preferred axis, else along the other. Returns
+    // the direction taken, None if neither axis had a step.
+    Direction PlayStep(bool follow, std::int16_t& axis, std::int16_t& half);
     void PlaySecondFrame();
     void React();
     void Bite();
@@ -127,6 +141,7 @@ class CageEngine {
     int slot_;
     Context& ctx_;
     CageView& view_;
+    // In CageTimer order; only the decision runs when the window opens.
     std::array<bool, 6> timers_{true, false, false, false, false, false};
     // Walks go to a handful of fixed targets: one plan each, made at the first walk there. The
     // map is fixed once built.

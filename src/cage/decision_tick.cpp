@@ -14,11 +14,11 @@ bool CageEngine::DecideOnce() {
     PetState& pet = Pet();
     const int r = ctx_.random.R(12) + 1;
     switch (r) {
-        case 1: {
+        case 1: {  // feeding
             const int s = SlotOne() ? ctx_.random.R(10) + 1 : ctx_.random.R(5) + 1;
             if (s == 1) {
                 // Begging at the bars costs nothing.
-                pet.Action = 17;
+                pet.Action = Action::Beg;
                 pet.ActionCount = 50;
                 StartWalk(48, 144);
                 return true;
@@ -29,30 +29,30 @@ bool CageEngine::DecideOnce() {
             if (pet.flg_Food) {
                 AddSaturating(pet.Needs[0], -5);
                 AddSaturating(pet.val_Love, 1);
-                pet.Action = 5;
+                pet.Action = Action::Eat;
             } else {
                 AddSaturating(pet.val_Love, -3);
-                pet.Action = 9;
+                pet.Action = Action::Wander;
             }
             pet.ActionCount = 10;
             StartWalk(SlotOne() ? 192 : 224, 160);
             return true;
         }
-        case 2:
+        case 2:  // drinking
             if (pet.Needs[1] < 1) {
                 return false;
             }
             if (pet.flg_Water) {
                 AddSaturating(pet.Needs[1], -5);
-                pet.Action = 6;
+                pet.Action = Action::Drink;
             } else {
                 AddSaturating(pet.val_Love, -3);
-                pet.Action = 9;
+                pet.Action = Action::Wander;
             }
             pet.ActionCount = 10;
             StartWalk(208, 144);
             return true;
-        case 3:
+        case 3:  // toilet
             if (pet.Needs[2] < 1) {
                 return false;
             }
@@ -60,12 +60,12 @@ bool CageEngine::DecideOnce() {
             if (!pet.flg_Toilet) {
                 AddSaturating(pet.val_Love, -2);
             }
-            pet.Action = 7;
+            pet.Action = Action::UseToilet;
             pet.ActionCount = 10;
             StartWalk(48, 176);
             return true;
-        case 5: {
-            pet.Action = 10;
+        case 5: {  // rest
+            pet.Action = Action::Sleep;
             const bool anyLeft =
                 pet.Needs[0] > 0 || pet.Needs[1] > 0 || pet.Needs[2] > 0 || pet.Exercise > 0;
             if (anyLeft) {
@@ -78,7 +78,7 @@ bool CageEngine::DecideOnce() {
             }
             return true;
         }
-        case 13:
+        case 13:  // nothing this time
             return true;
         default:
             return DecideExercise();
@@ -102,13 +102,13 @@ bool CageEngine::DecideExercise() {
         case 1:
             AddSaturating(pet.val_Love, 1);
             AddSaturating(pet.Exercise, -big);
-            pet.Action = 8;
+            pet.Action = Action::RunInWheel;
             pet.ActionCount = 50;
             StartWalk(96, 96);
             return true;
         case 2:
             AddSaturating(pet.Exercise, -medium);
-            pet.Action = 9;
+            pet.Action = Action::Wander;
             pet.ActionCount = 10;
             StartAnimation();
             return true;
@@ -118,7 +118,7 @@ bool CageEngine::DecideExercise() {
                 return false;
             }
             AddSaturating(pet.Exercise, -small);
-            pet.Action = static_cast<std::int16_t>(c == 3 ? 11 : 12);
+            pet.Action = c == 3 ? Action::LookUp : Action::StandUp;
             pet.ActionCount = 5;
             StartAnimation();
             return true;
@@ -126,9 +126,9 @@ bool CageEngine::DecideExercise() {
             if (pet.val_Love <= 50) {
                 return false;
             }
-            pet.Action = 13;
+            pet.Action = Action::WashFace;
             if (pet.val_Love > 100 && ctx_.random.R(5) + 1 != 1) {
-                pet.Action = 18;
+                pet.Action = Action::Groom;
             }
             AddSaturating(pet.Exercise, -small);
             pet.ActionCount = 10;
@@ -142,14 +142,14 @@ bool CageEngine::DecideExercise() {
                 return false;
             }
             AddSaturating(pet.Exercise, -small);
-            pet.Action = 14;
+            pet.Action = Action::Burrow;
             pet.ActionCount = 12;
             StartAnimation();
             return true;
         }
         case 7:
             AddSaturating(pet.Exercise, -big);
-            pet.Action = 15;
+            pet.Action = Action::PlayInBarrel;
             pet.ActionCount = 50;
             StartWalk(160, 144);
             return true;
@@ -158,7 +158,7 @@ bool CageEngine::DecideExercise() {
                 AddSaturating(pet.val_Love, -2);
             }
             AddSaturating(pet.Exercise, -medium);
-            pet.Action = 16;
+            pet.Action = Action::SandBath;
             pet.ActionCount = 10;
             StartWalk(64, 192);
             return true;

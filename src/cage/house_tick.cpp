@@ -25,7 +25,7 @@ void CageEngine::Timer4_Tick() {
                 // Inside: the cage is drawn without the hamster.
                 Move_Up(-1);
                 HouseStep = 0;
-                SetTimerEnabled(4, false);
+                SetTimerEnabled(HouseTimer, false);
                 return;
         }
         HouseStep = static_cast<std::int16_t>(HouseStep + 1);
@@ -62,9 +62,9 @@ void CageEngine::Timer4_Tick() {
         return;
     }
     HouseStep = 0;
-    SetTimerEnabled(4, false);
+    SetTimerEnabled(HouseTimer, false);
     SetCommand4Enabled(true);
-    SetTimerEnabled(1, true);
+    SetTimerEnabled(DecisionTimer, true);
 }
 
 }  // namespace pikorino

@@ -7,7 +7,7 @@ namespace pikorino {
 // stays out, as after any other cut-off walk.
 void CageEngine::CancelGoingIn() {
     if (HouseLeaving == 0 && HouseStep == 0) {
-        SetTimerEnabled(4, false);
+        SetTimerEnabled(HouseTimer, false);
     }
 }
 
@@ -22,9 +22,9 @@ void CageEngine::Command4_Click() {
             SetCommand5Enabled(false);
             pet.Vigour = 0;
             pet.NeedsGain = 0;
-            SetTimerEnabled(1, false);
-            SetTimerEnabled(2, false);
-            SetTimerEnabled(3, false);
+            SetTimerEnabled(DecisionTimer, false);
+            SetTimerEnabled(AnimationTimer, false);
+            SetTimerEnabled(WalkTimer, false);
             CancelGoingIn();
             // The action is cut off; the next one starts its phases and steps afresh, and a
             // begging hamster's seed hand does not stay behind.
@@ -41,10 +41,10 @@ void CageEngine::Command4_Click() {
         case PlayCaption::Play:
             view_.SetPointer(CagePointer::OpenHand);
             view_.CentreCursor();
-            SetTimerEnabled(pet.val_Love < 31 ? 6 : 5, true);
-            SetTimerEnabled(1, false);
-            SetTimerEnabled(2, false);
-            SetTimerEnabled(3, false);
+            SetTimerEnabled(pet.val_Love < 31 ? FleeTimer : FollowTimer, true);
+            SetTimerEnabled(DecisionTimer, false);
+            SetTimerEnabled(AnimationTimer, false);
+            SetTimerEnabled(WalkTimer, false);
             CancelGoingIn();
             AnimStep = 0;
             WalkHalf = 0;
@@ -52,11 +52,11 @@ void CageEngine::Command4_Click() {
             break;
         case PlayCaption::Stop:
             view_.SetPointer(CagePointer::Default);
-            SetTimerEnabled(5, false);
-            SetTimerEnabled(6, false);
+            SetTimerEnabled(FollowTimer, false);
+            SetTimerEnabled(FleeTimer, false);
             // Let go mid-step or hanging from the hand, it comes down on the floor.
             SettleOnFloor();
-            SetTimerEnabled(1, true);
+            SetTimerEnabled(DecisionTimer, true);
             SetCommand4Caption(PlayCaption::Play);
             break;
     }
@@ -68,7 +68,7 @@ void CageEngine::CameHome() {
     SettleOnFloor();
     SetCommand4Caption(PlayCaption::Play);
     SetCommand5Enabled(true);
-    SetTimerEnabled(1, true);
+    SetTimerEnabled(DecisionTimer, true);
 }
 
 }  // namespace pikorino

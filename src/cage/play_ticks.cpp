@@ -6,6 +6,11 @@
 namespace pikorino {
 namespace {
 
+// PlayState holds a reaction to the hand, or below the reactions a step's direction.
+constexpr std::int16_t State(PlayReaction reaction) {
+    return static_cast<std::int16_t>(reaction);
+}
+
 // Snaps a drop coordinate to the first lattice point less than 4 away, if there is one.
 std::int16_t Snap(std::int16_t v, int from, int to) {
     for (int p = from; p <= to; p += 8) {
@@ -16,18 +21,18 @@ std::int16_t Snap(std::int16_t v, int from, int to) {
     return v;
 }
 
-// Follow or flee along one axis; 0 when following and already aligned. The edge turns keep
+// Follow or flee along one axis; None when following and already aligned. The edge turns keep
 // the hamster inside the cage picture.
-int ChooseDirection(bool follow, bool vertical, int pos, int dest) {
+Direction ChooseDirection(bool follow, bool vertical, int pos, int dest) {
     const int lowEdge = 0;
     const int highEdge = vertical ? 208 : 256;
-    const int towardLow = vertical ? 1 : 3;
-    const int towardHigh = vertical ? 2 : 4;
+    const Direction towardLow = vertical ? Direction::Up : Direction::Left;
+    const Direction towardHigh = vertical ? Direction::Down : Direction::Right;
     const auto low = [&] { return pos - 16 < lowEdge ? towardHigh : towardLow; };
     const auto high = [&] { return pos + 16 > highEdge ? towardLow : towardHigh; };
     if (follow) {
         if (pos == dest) {
-            return 0;
+            return Direction::None;
         }
         return pos < dest ? high() : low();
     }
@@ -36,24 +41,22 @@ int ChooseDirection(bool follow, bool vertical, int pos, int dest) {
 
 }  // namespace
 
-void CageEngine::PlayStep(bool follow, std::int16_t& axis, std::int16_t& dir, std::int16_t& half) {
+Direction CageEngine::PlayStep(bool follow, std::int16_t& axis, std::int16_t& half) {
     const PetState& pet = Pet();
     const auto tryAxis = [&](bool vertical) {
-        const int d = vertical ? ChooseDirection(follow, true, pet.PosY, pet.DestY)
-                               : ChooseDirection(follow, false, pet.PosX, pet.DestX);
-        if (d == 0 || Ahead(d) != 0) {
-            return false;
+        const Direction d = vertical ? ChooseDirection(follow, true, pet.PosY, pet.DestY)
+                                     : ChooseDirection(follow, false, pet.PosX, pet.DestX);
+        if (d == Direction::None || Ahead(d) != 0) {
+            return Direction::None;
         }
-        dir = static_cast<std::int16_t>(d);
         half = 1;
         Step(d, 1);
         axis = vertical ? 0 : 1;
-        return true;
+        return d;
     };
     const bool verticalFirst = axis == 1;
-    if (!tryAxis(verticalFirst)) {
-        tryAxis(!verticalFirst);
-    }
+    const Direction first = tryAxis(verticalFirst);
+    return first != Direction::None ? first : tryAxis(!verticalFirst);
 }
 
 void CageEngine::Timer5_Tick() {
@@ -69,41 +72,39 @@ void CageEngine::Timer5_Tick() {
         return;
     }
     view_.SetPointer(CagePointer::OpenHand);
-    PlayStep(true, PlayAxis, PlayState, PlayHalf);
+    if (const Direction d = PlayStep(true, PlayAxis, PlayHalf); d != Direction::None) {
+        PlayState = static_cast<std::int16_t>(d);
+    }
 }
 
 void CageEngine::PlaySecondFrame() {
-    if (!SlotOne() && PlayState >= 12) {
+    if (!SlotOne() && PlayState >= State(PlayReaction::Bite)) {
         // The bite and the fall keep PlayHalf until the landing.
         Bite();
         return;
     }
-    switch (PlayState) {
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-            Step(PlayState, 2);
-            break;
-        case 5:
+    switch (static_cast<PlayReaction>(PlayState)) {
+        case PlayReaction::EatFromHand:
             Move_Food(2);
             break;
-        case 7:
+        case PlayReaction::Look:
             Move_Look(2);
             break;
-        case 8:
+        case PlayReaction::WashFace:
             Move_Tleat(2);
             break;
-        case 9:
+        case PlayReaction::LookUp:
             Move_Lookup1(2);
             break;
-        case 10:
+        case PlayReaction::StandUp:
             Move_Lookup2(2);
             break;
-        case 11:
+        case PlayReaction::Groom:
             Move_Tleat2(SlotOne() ? 3 : 2);
             break;
         default:
+            // The second half of a step, if PlayState holds its direction.
+            Step(static_cast<Direction>(PlayState), 2);
             break;
     }
     PlayHalf = 0;
@@ -115,50 +116,51 @@ void CageEngine::React() {
         const int r = ctx_.random.F(10) + 1;
         switch (r) {
             case 1:
-                PlayState = 5;
+                PlayState = State(PlayReaction::EatFromHand);
                 return;
             case 2:
-                PlayState = 7;
+                PlayState = State(PlayReaction::Look);
                 return;
             case 3:
-                PlayState = 8;
+                PlayState = State(PlayReaction::WashFace);
                 return;
             case 4:
                 // Looking up only makes sense with the hand above the hamster.
                 if (pet.PosY > pet.DestY) {
-                    PlayState = static_cast<std::int16_t>(ctx_.random.F(2) + 1 == 1 ? 9 : 10);
+                    PlayState = State(ctx_.random.F(2) + 1 == 1 ? PlayReaction::LookUp
+                                                                : PlayReaction::StandUp);
                     return;
                 }
                 continue;
             case 5:
-                PlayState = 11;
+                PlayState = State(PlayReaction::Groom);
                 return;
             default:
                 break;
         }
         if (r == 6 && !SlotOne()) {
-            PlayState = 12;
+            PlayState = State(PlayReaction::Bite);
             return;
         }
         // Repeat the reaction under way, its first frame now.
-        switch (PlayState) {
-            case 7:
+        switch (static_cast<PlayReaction>(PlayState)) {
+            case PlayReaction::Look:
                 Move_Look(1);
                 break;
-            case 8:
+            case PlayReaction::WashFace:
                 Move_Tleat(1);
                 break;
-            case 9:
+            case PlayReaction::LookUp:
                 Move_Lookup1(1);
                 break;
-            case 10:
+            case PlayReaction::StandUp:
                 Move_Lookup2(1);
                 break;
-            case 11:
+            case PlayReaction::Groom:
                 Move_Tleat2(2);
                 break;
             default:
-                PlayState = 5;
+                PlayState = State(PlayReaction::EatFromHand);
                 Move_Food(1);
                 break;
         }
@@ -168,29 +170,31 @@ void CageEngine::React() {
 
 void CageEngine::Bite() {
     PetState& pet = Pet();
-    switch (PlayState) {
-        case 12:
-        case 13:
+    switch (static_cast<PlayReaction>(PlayState)) {
+        case PlayReaction::Bite:
+        case PlayReaction::Hang: {
             // Hanging from the hand by its teeth.
+            const bool bite = PlayState == State(PlayReaction::Bite);
             pet.PosX = pet.DestX;
             pet.PosY = static_cast<std::int16_t>(pet.DestY + 48);
-            Move_Bite(PlayState == 12 ? 1 : 2);
+            Move_Bite(bite ? 1 : 2);
             if (ctx_.random.F(5) + 1 == 1) {
-                PlayState = 14;
+                PlayState = State(PlayReaction::LetGo);
             } else {
-                PlayState = static_cast<std::int16_t>(PlayState == 12 ? 13 : 12);
+                PlayState = State(bite ? PlayReaction::Hang : PlayReaction::Bite);
             }
             break;
-        case 14:
+        }
+        case PlayReaction::LetGo:
             Drop();
             Move_Fall(1);
-            PlayState = 15;
+            PlayState = State(PlayReaction::Fall);
             break;
-        case 15:
+        case PlayReaction::Fall:
             Move_Fall(2);
-            PlayState = 16;
+            PlayState = State(PlayReaction::Land);
             break;
-        case 16:
+        case PlayReaction::Land:
             Move_Fall(3);
             PlayHalf = 0;
             AddSaturating(pet.val_Love, -1);
@@ -230,7 +234,9 @@ void CageEngine::Timer6_Tick() {
         FleeHalf = 0;
         return;
     }
-    PlayStep(false, FleeAxis, FleeDir, FleeHalf);
+    if (const Direction d = PlayStep(false, FleeAxis, FleeHalf); d != Direction::None) {
+        FleeDir = d;
+    }
 }
 
 }  // namespace pikorino

@@ -1,6 +1,8 @@
 #include "cage/walk_plan.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <limits>
 
 namespace pikorino {
@@ -11,13 +13,19 @@ constexpr int kStep = 16;
 constexpr int kMaxX = CageMap::kWidth - 1;
 constexpr int kMaxY = CageMap::kHeight - 1;
 
-struct Offset {
+// The unit move of each step direction.
+struct Move {
+    Direction dir;
     int dx;
     int dy;
 };
 
-// Unit moves of the direction codes 1 up, 2 down, 3 left, 4 right.
-constexpr Offset kDirs[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+constexpr Move kMoves[] = {
+    {Direction::Up, 0, -1},
+    {Direction::Down, 0, 1},
+    {Direction::Left, -1, 0},
+    {Direction::Right, 1, 0},
+};
 
 int LatticeOrigin(int v) {
     return ((v % kLattice) + kLattice) % kLattice;
@@ -69,13 +77,12 @@ WalkPlan::WalkPlan(const CageMap& map, int destX, int destY)
         const LatticeCell end = queue.front();
         queue.pop_front();
         const std::int16_t next = static_cast<std::int16_t>(StepsFrom(end.x, end.y) + 1);
-        for (int dir = 1; dir <= 4; ++dir) {
-            const Offset o = kDirs[dir - 1];
+        for (const Move& o : kMoves) {
             for (int length : {kStep, kLattice}) {
                 const LatticeCell from{end.x - o.dx * length, end.y - o.dy * length};
                 const int i = Index(from.x, from.y);
                 if (i < 0 || steps_[static_cast<std::size_t>(i)] != kNoWalk ||
-                    map.At(from.x, from.y) != 0 || StepEnd(from.x, from.y, dir) != end) {
+                    map.At(from.x, from.y) != 0 || StepEnd(from.x, from.y, o.dir) != end) {
                     continue;
                 }
                 steps_[static_cast<std::size_t>(i)] = next;
@@ -85,11 +92,13 @@ WalkPlan::WalkPlan(const CageMap& map, int destX, int destY)
     }
 }
 
-std::optional<LatticeCell> WalkPlan::StepEnd(int x, int y, int dir) const {
-    if (dir < 1 || dir > 4) {
+std::optional<LatticeCell> WalkPlan::StepEnd(int x, int y, Direction dir) const {
+    const auto move = std::find_if(std::begin(kMoves), std::end(kMoves),
+                                   [&](const Move& m) { return m.dir == dir; });
+    if (move == std::end(kMoves)) {
         return std::nullopt;
     }
-    const Offset o = kDirs[dir - 1];
+    const Move& o = *move;
     if (map_.At(x + o.dx * kStep, y + o.dy * kStep) != 0) {
         return std::nullopt;
     }

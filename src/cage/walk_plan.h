@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "cage/direction.h"
 #include "house/cage_map.h"
 
 namespace pikorino {
@@ -32,9 +33,9 @@ class WalkPlan {
     int DestX() const { return destX_; }
     int DestY() const { return destY_; }
 
-    // Where a step from (x, y) in direction dir (1 up, 2 down, 3 left, 4 right) ends; none
-    // where the map forbids it.
-    std::optional<LatticeCell> StepEnd(int x, int y, int dir) const;
+    // Where a step from (x, y) in direction dir ends; none where the map forbids it or dir is no
+    // step.
+    std::optional<LatticeCell> StepEnd(int x, int y, Direction dir) const;
     // Steps from (x, y) to the target; kNoWalk from anything but a free cell of the lattice and
     // where no walk leads to the target.
     int StepsFrom(int x, int y) const;

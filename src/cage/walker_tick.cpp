@@ -8,24 +8,23 @@ void CageEngine::Timer3_Tick() {
     PetState& pet = Pet();
     if (pet.PosX == pet.DestX && pet.PosY == pet.DestY) {
         WalkHalf = 0;
-        SetTimerEnabled(3, false);
-        if (pet.Action == 10) {
+        SetTimerEnabled(WalkTimer, false);
+        if (pet.Action == Action::Sleep) {
             HouseLeaving = 0;
-            SetTimerEnabled(4, true);
+            SetTimerEnabled(HouseTimer, true);
             // A sleep of length 0 has no countdown: the hamster stays in its house.
             if (pet.ActionCount != 0) {
-                SetTimerEnabled(2, true);
+                SetTimerEnabled(AnimationTimer, true);
             }
         } else {
-            SetTimerEnabled(2, true);
+            SetTimerEnabled(AnimationTimer, true);
         }
         return;
     }
     if (WalkHalf == 1) {
         // The second half is skipped once its axis is aligned.
-        if ((WalkDir == 1 || WalkDir == 2) && pet.PosY != pet.DestY) {
-            Step(WalkDir, 2);
-        } else if ((WalkDir == 3 || WalkDir == 4) && pet.PosX != pet.DestX) {
+        if ((IsVertical(WalkDir) && pet.PosY != pet.DestY) ||
+            (IsHorizontal(WalkDir) && pet.PosX != pet.DestX)) {
             Step(WalkDir, 2);
         }
         WalkHalf = 0;
@@ -41,33 +40,38 @@ void CageEngine::Timer3_Tick() {
         }
         return;
     }
-    const auto progresses = [&](int dir) {
+    const auto progresses = [&](Direction dir) {
         const auto end = plan.StepEnd(pet.PosX, pet.PosY, dir);
         return end && plan.StepsFrom(end->x, end->y) == left - 1;
     };
-    const auto take = [&](int dir) {
+    const auto take = [&](Direction dir) {
         WalkHalf = 1;
-        WalkDir = static_cast<std::int16_t>(dir);
+        WalkDir = dir;
         Step(dir, 1);
-        WalkAxis = dir <= 2 ? 0 : 1;
+        WalkAxis = IsVertical(dir) ? 0 : 1;
     };
     const auto toward = [&](bool vertical) {
         if (vertical) {
-            return pet.PosY < pet.DestY ? 2 : pet.PosY > pet.DestY ? 1 : 0;
+            return pet.PosY < pet.DestY   ? Direction::Down
+                   : pet.PosY > pet.DestY ? Direction::Up
+                                          : Direction::None;
         }
-        return pet.PosX < pet.DestX ? 4 : pet.PosX > pet.DestX ? 3 : 0;
+        return pet.PosX < pet.DestX   ? Direction::Right
+               : pet.PosX > pet.DestX ? Direction::Left
+                                      : Direction::None;
     };
     const bool verticalFirst = WalkAxis == 1;
     // The greedy zigzag wherever it gets closer; round an obstacle, the shortest way.
     for (const bool vertical : {verticalFirst, !verticalFirst}) {
-        const int dir = toward(vertical);
-        if (dir != 0 && progresses(dir)) {
+        const Direction dir = toward(vertical);
+        if (dir != Direction::None && progresses(dir)) {
             take(dir);
             return;
         }
     }
     for (const bool vertical : {verticalFirst, !verticalFirst}) {
-        for (const int dir : vertical ? std::array{1, 2} : std::array{3, 4}) {
+        for (const Direction dir : vertical ? std::array{Direction::Up, Direction::Down}
+                                            : std::array{Direction::Left, Direction::Right}) {
             if (progresses(dir)) {
                 take(dir);
                 return;

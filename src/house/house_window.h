@@ -86,8 +86,11 @@ class HouseWindow final : public QWidget, public CageView {
     QLabel* lbl_name;
     QLabel* lbl_age;
     QLabel* lbl_love;
+    // The vigour bar.
     QWidget* Gmeter;
+    // The exercise bar.
     QWidget* Gmeter1;
+    // The appetite bar.
     QWidget* Gmeter2;
     std::array<QPushButton*, 8> Command{};  // Command1 .. Command8 at [0] .. [7]
     std::array<QTimer*, 6> Timer{};         // Timer1 .. Timer6 at [0] .. [5]

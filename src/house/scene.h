@@ -75,7 +75,7 @@ class Scene {
     SceneLayout layout_;
     ScenePictures pictures_;
     std::vector<std::uint32_t> pic_work_;
-    std::int16_t LastSprite_ = 0;
+    std::int16_t LastSprite_ = Sheet::WalkDown;
     // The frame of the latest BBfun_Main, so that BBfun_Sub can show the same pose.
     std::int16_t lastFrame_ = 0;
 };

@@ -5,7 +5,8 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
+
+#include "cage/sheet.h"
 
 namespace pikorino {
 
@@ -45,28 +46,6 @@ inline constexpr ItemLayout kCarLayout{{35, 0}, {118, 122}, 2};
 // Below this line the hamster stands in front of the barrel.
 inline constexpr int kBarrelFrontEdgeY = 160;
 
-// The sprite sheets by the number the behaviour draws them with and their files are named by.
-enum Sheet : std::int16_t {
-    WalkDown = 0,
-    WalkUp = 1,
-    WalkLeft = 2,
-    WalkRight = 3,
-    Eat = 4,
-    RunInWheel = 5,
-    OnToilet = 6,
-    LookAround = 7,
-    WashFace = 8,
-    Stretch = 9,
-    LookUp = 10,
-    StandBack = 11,
-    Burrow = 12,
-    BarrelPlay = 13,
-    DigSand = 14,
-    Groom = 15,
-    ComeOut = 16,
-    HangByTeeth = 17,
-    FallAndLand = 18,
-};
 inline constexpr int kMaxSheets = FallAndLand + 1;
 
 // A sheet's cells in each slot's window; no frames: the slot has no such sheet.

@@ -31,14 +31,14 @@ RoamTick RoamWalk::Timer1_Tick(Random& random, TwipsPoint at, TwipsSize screen) 
     RoamStep = fast ? kFastStep : kSlowStep;
     RoamPhase = 1;
     const bool keep = random.F(5) + 1 > 1;
-    if (keep && RoamDir == kRoamNone) {
+    if (keep && RoamDir == Direction::None) {
         return tick;
     }
     if (!keep || !Allowed(RoamDir, at, screen)) {
         // Grooming is always allowed, so redrawing a blocked direction always ends.
-        std::int16_t dir = kRoamNone;
+        Direction dir = Direction::None;
         do {
-            dir = static_cast<std::int16_t>(random.F(5) + 1);
+            dir = static_cast<Direction>(random.F(5) + 1);
         } while (!Allowed(dir, at, screen));
         RoamDir = dir;
     }
@@ -46,17 +46,17 @@ RoamTick RoamWalk::Timer1_Tick(Random& random, TwipsPoint at, TwipsSize screen) 
     return tick;
 }
 
-bool RoamWalk::Allowed(std::int16_t dir, TwipsPoint at, TwipsSize screen) const {
+bool RoamWalk::Allowed(Direction dir, TwipsPoint at, TwipsSize screen) const {
     switch (dir) {
-        case kRoamUp:
+        case Direction::Up:
             return at.y - RoamStep > 0;
-        case kRoamDown:
+        case Direction::Down:
             return at.y + RoamStep < screen.height;
-        case kRoamLeft:
+        case Direction::Left:
             return at.x - RoamStep > 0;
-        case kRoamRight:
+        case Direction::Right:
             return at.x + RoamStep < screen.width;
-        case kRoamTreat:
+        case Direction::InPlace:
             return true;
         default:
             return false;
@@ -89,15 +89,15 @@ bool RoamWalk::Timer2_Tick(Random& random) {
 
 std::optional<RoamFrame> RoamWalk::Move(TwipsPoint at, int n) const {
     switch (RoamDir) {
-        case kRoamUp:
+        case Direction::Up:
             return Move_Up(at, n);
-        case kRoamDown:
+        case Direction::Down:
             return Move_Down(at, n);
-        case kRoamLeft:
+        case Direction::Left:
             return Move_Left(at, n);
-        case kRoamRight:
+        case Direction::Right:
             return Move_Right(at, n);
-        case kRoamTreat:
+        case Direction::InPlace:
             return Move_Treat(at, n);
         default:
             return std::nullopt;

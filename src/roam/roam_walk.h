@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "cage/direction.h"
 #include "core/pet_state.h"
 #include "core/random.h"
 
@@ -19,16 +20,6 @@ struct TwipsPoint {
 struct TwipsSize {
     std::int32_t width = 0;
     std::int32_t height = 0;
-};
-
-// Values of RoamDir.
-enum RoamDirection : std::int16_t {
-    kRoamNone = 0,
-    kRoamUp = 1,
-    kRoamDown = 2,
-    kRoamLeft = 3,
-    kRoamRight = 4,
-    kRoamTreat = 5,
 };
 
 inline constexpr int kRoamFirstInterval = 500;
@@ -54,8 +45,11 @@ struct RoamTick {
 // hamster carries on from the phase, direction and pace where the last one stopped.
 class RoamWalk {
   public:
+    // 0: the next tick starts a step, 1: it shows the step's second frame.
     std::int16_t RoamPhase = 0;
-    std::int16_t RoamDir = kRoamNone;
+    // The way the steps go; InPlace: the hamster grooms.
+    Direction RoamDir = Direction::None;
+    // Twips per move, brisk or slow.
     std::int16_t RoamStep = 0;
 
     // The first tick of a step draws its pace and direction and shows its first frame; the
@@ -64,14 +58,14 @@ class RoamWalk {
 
     // Only the corner before a step's first move is tested, so the second move of a step may
     // carry the window up to a step beyond the screen's edge.
-    bool Allowed(std::int16_t dir, TwipsPoint at, TwipsSize screen) const;
+    bool Allowed(Direction dir, TwipsPoint at, TwipsSize screen) const;
 
     // n is 1 for the first frame of a step, 2 for the second.
     RoamFrame Move_Up(TwipsPoint at, int n) const;
     RoamFrame Move_Down(TwipsPoint at, int n) const;
     RoamFrame Move_Left(TwipsPoint at, int n) const;
     RoamFrame Move_Right(TwipsPoint at, int n) const;
-    RoamFrame Move_Treat(TwipsPoint at, int n) const;
+    RoamFrame Move_Treat(TwipsPoint at, int n) const;  // grooming in place
 
     // The return timer: true when the hamster goes back to its cage by itself.
     static bool Timer2_Tick(Random& random);

@@ -12,8 +12,8 @@ namespace pikorino::cage_test {
 namespace {
 
 // Starts an action as the decision would and plays it to its end.
-std::vector<std::string> PlayAction(CageRig& rig, int action, int count) {
-    rig.pet.Action = static_cast<std::int16_t>(action);
+std::vector<std::string> PlayAction(CageRig& rig, Action action, int count) {
+    rig.pet.Action = action;
     rig.pet.ActionCount = static_cast<std::int16_t>(count);
     rig.OnlyTimers({2});
     rig.Events();
@@ -35,24 +35,25 @@ TEST(Animations, FramesOfEachActionFollowTheirCycle) {
     struct Case {
         const char* name;
         int slot;
-        int action, count;
+        Action action;
+        int count;
         std::vector<std::string> frames;
     };
     const std::vector<Case> cases = {
-        {"eating", 1, 5, 10, Repeat({"4/1", "4/2"}, 10)},
-        {"drinking", 2, 6, 10, Repeat({"3/1", "3/2"}, 10)},
-        {"toilet", 1, 7, 10, Repeat({"6/1", "6/2"}, 10)},
-        {"wheel", 2, 8, 50, Repeat({"5/1", "2/1", "5/2", "2/2"}, 50)},
-        {"tleat", 1, 13, 10, Repeat({"8/1", "8/2"}, 10)},
+        {"eating", 1, Action::Eat, 10, Repeat({"4/1", "4/2"}, 10)},
+        {"drinking", 2, Action::Drink, 10, Repeat({"3/1", "3/2"}, 10)},
+        {"toilet", 1, Action::UseToilet, 10, Repeat({"6/1", "6/2"}, 10)},
+        {"wheel", 2, Action::RunInWheel, 50, Repeat({"5/1", "2/1", "5/2", "2/2"}, 50)},
+        {"tleat", 1, Action::WashFace, 10, Repeat({"8/1", "8/2"}, 10)},
         {"burrow",
          1,
-         14,
+         Action::Burrow,
          12,
          {"12/1", "12/2", "12/3", "12/2", "12/3", "12/2", "12/3", "12/3", "12/3", "12/3", "12/3",
           "12/2"}},
-        {"sand", 2, 16, 10, Repeat({"14/1", "14/2"}, 10)},
-        {"tleat2, slot 1", 1, 18, 10, Repeat({"15/1", "15/2", "15/3"}, 10)},
-        {"tleat2, slot 2", 2, 18, 10, Repeat({"15/1", "15/2"}, 10)},
+        {"sand", 2, Action::SandBath, 10, Repeat({"14/1", "14/2"}, 10)},
+        {"tleat2, slot 1", 1, Action::Groom, 10, Repeat({"15/1", "15/2", "15/3"}, 10)},
+        {"tleat2, slot 2", 2, Action::Groom, 10, Repeat({"15/1", "15/2"}, 10)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,7 +68,7 @@ TEST(Animations, FramesOfEachActionFollowTheirCycle) {
 
 TEST(Animations, BurrowingRustlesExceptWhenDeepInTheBedding) {
     CageRig rig;
-    rig.pet.Action = 14;
+    rig.pet.Action = Action::Burrow;
     rig.pet.ActionCount = 3;
     rig.OnlyTimers({2});
     for (int i = 0; i < 3; ++i) {
@@ -81,20 +82,21 @@ TEST(Animations, BurrowingRustlesExceptWhenDeepInTheBedding) {
 TEST(Animations, EatingSpendsFiveMoreAppetiteAtEveryTick) {
     CageRig rig;
     rig.pet.flg_Food = true;
-    PlayAction(rig, 5, 10);
+    PlayAction(rig, Action::Eat, 10);
     EXPECT_EQ(rig.pet.Needs[0], 50);
 }
 
 TEST(Animations, LookUpHoldsEachRandomPoseForTwoTicks) {
-    for (int action : {11, 12}) {
+    for (Action action : {Action::LookUp, Action::StandUp}) {
         CageRig rig;
         rig.random.values = {UF(2, 1), UF(2, 0), UF(2, 1)};
-        const std::string sheet = action == 11 ? "10/" : "11/";
+        const std::string sheet = action == Action::LookUp ? "10/" : "11/";
         EXPECT_EQ(PlayAction(rig, action, 5),
                   (std::vector<std::string>{sheet + "2", sheet + "2", sheet + "1", sheet + "1",
                                             sheet + "2"}));
         EXPECT_TRUE(rig.random.values.empty());
-        EXPECT_EQ(rig.engine.WanderDir, 2);
+        // The last pose's frame is left in WanderDir, where a wander would take it for down.
+        EXPECT_EQ(rig.engine.WanderDir, Direction::Down);
     }
 }
 
@@ -102,7 +104,7 @@ TEST(Animations, BeggingGnawsWithTheSeedHandAndCostsFriendlinessWhenNobodyFeeds)
     for (int slot : {1, 2}) {
         SCOPED_TRACE(slot);
         CageRig rig(slot);
-        rig.pet.Action = 17;
+        rig.pet.Action = Action::Beg;
         rig.pet.ActionCount = 50;
         rig.OnlyTimers({2});
         rig.engine.Timer2_Tick();
@@ -134,11 +136,11 @@ TEST(Animations, TheOfferBoxEndsBeggingOnlyWithinItsEdges) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         CageRig rig;
         rig.engine.MouseMove(c.x, c.y);
-        rig.pet.Action = 17;
+        rig.pet.Action = Action::Beg;
         rig.pet.ActionCount = 50;
         rig.OnlyTimers({2});
         rig.engine.Timer2_Tick();
-        EXPECT_EQ(rig.pet.Action, c.offered ? 5 : 17);
+        EXPECT_EQ(rig.pet.Action, c.offered ? Action::Eat : Action::Beg);
         EXPECT_EQ(rig.pet.val_Love, c.offered ? 11 : 10);
         EXPECT_EQ(rig.pet.Needs[0], c.offered ? 99 : 100);
     }
@@ -147,13 +149,13 @@ TEST(Animations, TheOfferBoxEndsBeggingOnlyWithinItsEdges) {
 TEST(Animations, HandFeedingTurnsBeggingIntoEatingWithoutRestartingThePhase) {
     CageRig rig;
     rig.pet.flg_Food = true;
-    rig.pet.Action = 17;
+    rig.pet.Action = Action::Beg;
     rig.pet.ActionCount = 50;
     rig.OnlyTimers({2});
     rig.engine.Timer2_Tick();
     rig.engine.MouseMove(48, 160);
     rig.engine.Timer2_Tick();
-    EXPECT_EQ(rig.pet.Action, 5);
+    EXPECT_EQ(rig.pet.Action, Action::Eat);
     EXPECT_EQ(rig.pet.ActionCount, 10);
     EXPECT_EQ(rig.engine.AnimStep, 0);
     EXPECT_TRUE(rig.engine.TimerEnabled(2));
@@ -164,7 +166,7 @@ TEST(Animations, HandFeedingTurnsBeggingIntoEatingWithoutRestartingThePhase) {
     // An offer made on a first gnawing tick leaves the phase at 1: eating starts with frame 2.
     CageRig early;
     early.engine.MouseMove(48, 160);
-    early.pet.Action = 17;
+    early.pet.Action = Action::Beg;
     early.pet.ActionCount = 50;
     early.OnlyTimers({2});
     early.engine.Timer2_Tick();
@@ -197,7 +199,7 @@ TEST(Animations, BarrelStatesMoveOnWithTheDrawsOfTheirSlot) {
         CageRig rig(c.slot);
         rig.pet.PosX = 160;
         rig.pet.PosY = 144;
-        rig.pet.Action = 15;
+        rig.pet.Action = Action::PlayInBarrel;
         rig.pet.ActionCount = 50;
         rig.engine.AnimStep = static_cast<std::int16_t>(c.state);
         rig.random.values = {c.u};
@@ -232,7 +234,7 @@ TEST(Animations, TheBarrelLetsTheHamsterOutBelowOrDownTheSide) {
         rig.pet.PosX = 160;
         rig.pet.PosY = 144;
         rig.random.values.assign(c.draws.begin(), c.draws.end());
-        rig.pet.Action = 15;
+        rig.pet.Action = Action::PlayInBarrel;
         rig.pet.ActionCount = 50;
         rig.OnlyTimers({2});
         for (int i = 0; i < 3; ++i) {
@@ -253,7 +255,7 @@ TEST(Animations, ABarrelActionRunningOutOfTicksLeavesTheHamsterAtTheBarrel) {
     CageRig rig;
     rig.pet.PosX = 160;
     rig.pet.PosY = 144;
-    rig.pet.Action = 15;
+    rig.pet.Action = Action::PlayInBarrel;
     rig.pet.ActionCount = 1;
     rig.engine.AnimStep = 1;
     rig.random.values = {UR(10, 4)};
@@ -266,16 +268,16 @@ TEST(Animations, ABarrelActionRunningOutOfTicksLeavesTheHamsterAtTheBarrel) {
 
 TEST(Animations, WanderingKeepsItsDirectionUntilItIsBlocked) {
     CageRig rig;
-    rig.pet.Action = 9;
+    rig.pet.Action = Action::Wander;
     rig.pet.ActionCount = 10;
-    rig.engine.WanderDir = 4;
+    rig.engine.WanderDir = Direction::Right;
     rig.OnlyTimers({2});
     // Kept while free; blocked at the left wall; a fresh direction on a draw of k = 1.
     rig.random.values = {UR(5, 3), UR(5, 1), UR(4, 2), UR(4, 1), UR(5, 0), UR(4, 3)};
     rig.engine.Timer2_Tick();
     rig.engine.Timer2_Tick();
     rig.pet.PosX = 48;
-    rig.engine.WanderDir = 3;
+    rig.engine.WanderDir = Direction::Left;
     rig.engine.Timer2_Tick();  // left is blocked: d = 3 is blocked too, then d = 2
     rig.engine.Timer2_Tick();
     rig.engine.Timer2_Tick();  // k = 1: d = 4
@@ -283,7 +285,7 @@ TEST(Animations, WanderingKeepsItsDirectionUntilItIsBlocked) {
     EXPECT_EQ(rig.Events(), (std::vector<std::string>{"draw 3/1 at 72,144", "draw 3/2 at 80,144",
                                                       "draw 0/1 at 48,152", "draw 0/2 at 48,160",
                                                       "draw 3/1 at 56,160"}));
-    EXPECT_EQ(rig.engine.WanderDir, 4);
+    EXPECT_EQ(rig.engine.WanderDir, Direction::Right);
 }
 
 TEST(Animations, AWanderDrawThatTakesNoStepRestsTwoTicksWithoutMoving) {
@@ -311,9 +313,9 @@ TEST(Animations, AWanderDrawThatTakesNoStepRestsTwoTicksWithoutMoving) {
         CageRig rig;
         rig.pet.PosX = static_cast<std::int16_t>(c.x);
         rig.pet.PosY = static_cast<std::int16_t>(c.y);
-        rig.pet.Action = 9;
+        rig.pet.Action = Action::Wander;
         rig.pet.ActionCount = 10;
-        rig.engine.WanderDir = 3;
+        rig.engine.WanderDir = Direction::Left;
         rig.OnlyTimers({2});
         rig.random.values.assign(c.draws.begin(), c.draws.end());
         for (int i = 0; i < 4; ++i) {
@@ -322,7 +324,7 @@ TEST(Animations, AWanderDrawThatTakesNoStepRestsTwoTicksWithoutMoving) {
         EXPECT_TRUE(rig.random.values.empty());
         EXPECT_EQ(rig.Events(), c.events);
         EXPECT_EQ(rig.engine.AnimStep, 0);
-        EXPECT_EQ(rig.engine.WanderDir, 3);
+        EXPECT_EQ(rig.engine.WanderDir, Direction::Left);
     }
 }
 
@@ -335,7 +337,7 @@ TEST(Animations, ALongWanderEndsEveryStepOnAFreeCell) {
         rig.pet.PosX = static_cast<std::int16_t>(x);
         rig.pet.PosY = static_cast<std::int16_t>(y);
         const bool startedFree = rig.OnFreeCell();
-        rig.pet.Action = 9;
+        rig.pet.Action = Action::Wander;
         rig.pet.ActionCount = 20000;
         rig.OnlyTimers({2});
         for (int i = 0; i < 40000; ++i) {
@@ -371,7 +373,7 @@ TEST(Animations, SleepMakesItsSoundsOnlyInsideTheHouse) {
     };
     for (const Case& c : cases) {
         CageRig rig;
-        rig.pet.Action = 10;
+        rig.pet.Action = Action::Sleep;
         rig.pet.ActionCount = 1000;
         rig.OnlyTimers({});
         for (int t : c.timers) {
@@ -386,7 +388,7 @@ TEST(Animations, SleepMakesItsSoundsOnlyInsideTheHouse) {
 
 TEST(Animations, TheEndOfASleepSendsTheHamsterOutOfTheHouse) {
     CageRig rig;
-    rig.pet.Action = 10;
+    rig.pet.Action = Action::Sleep;
     rig.pet.ActionCount = 1;
     rig.OnlyTimers({2});
     rig.random.values = {UR(100, 50)};
@@ -416,8 +418,9 @@ TEST(Animations, AnItemIsUsedUpOnlySixHoursAfterTheUserCaredForIt) {
         {"used up within six hours", 0.25, false, false, 10, false},
     };
     const double now = DateFromParts({2027, 1, 5, 12, 0, 0});
-    for (int action : {5, 6, 7}) {
-        const int k = action - 5;
+    const Action actions[] = {Action::Eat, Action::Drink, Action::UseToilet};
+    for (int k = 0; k < 3; ++k) {
+        const Action action = actions[k];
         for (int slot : {1, 2}) {
             for (const UseUpCase& c : cases) {
                 SCOPED_TRACE(testing::Message()
@@ -433,7 +436,7 @@ TEST(Animations, AnItemIsUsedUpOnlySixHoursAfterTheUserCaredForIt) {
                     rig.store.Put(SectionOf(3 - slot), keys::kLastdate3[k],
                                   RegionalDateText(now - 30));
                 }
-                rig.pet.Action = static_cast<std::int16_t>(action);
+                rig.pet.Action = action;
                 rig.pet.ActionCount = 1;
                 rig.OnlyTimers({2});
                 rig.engine.Timer2_Tick();
@@ -454,7 +457,7 @@ TEST(Animations, OtherActionsLeaveTheItemsAlone) {
     rig.clock.now = now;
     rig.pet.flg_Food = true;
     rig.store.Put("setting", keys::kLastdate3[0], RegionalDateText(now - 3));
-    rig.pet.Action = 16;
+    rig.pet.Action = Action::SandBath;
     rig.pet.ActionCount = 1;
     rig.engine.Timer2_Tick();
     EXPECT_TRUE(rig.pet.flg_Food);

@@ -7,6 +7,7 @@
 #include "fakes/fixed_clock.h"
 #include "fakes/memory_store.h"
 #include "fakes/scripted_random.h"
+#include "unit/cage/code_printers.h"
 #include "unit/cage/recording_view.h"
 
 namespace pikorino::cage_test {

@@ -24,7 +24,7 @@ void Decide(CageRig& rig, std::initializer_list<double> draws) {
 }
 
 struct Outcome {
-    int action;
+    Action action;
     int count;
     int destX, destY;  // 0, 0 when the animation starts at once
     int love = 10;
@@ -59,25 +59,37 @@ TEST(DecisionTick, EachBranchSpendsAndSetsOffAsItsSlotSays) {
     const auto emptyItems = [](PetState& p) { p.flg_Food = p.flg_Water = p.flg_Toilet = false; };
     const auto fullItems = [](PetState& p) { p.flg_Food = p.flg_Water = p.flg_Toilet = true; };
     const std::vector<BranchCase> cases = {
-        {"begging, slot 1", 1, none, {kFeeding, UR(10, 0)}, {17, 50, 48, 144}},
-        {"begging, slot 2", 2, none, {kFeeding, UR(5, 0)}, {17, 50, 48, 144}},
+        {"begging, slot 1", 1, none, {kFeeding, UR(10, 0)}, {Action::Beg, 50, 48, 144}},
+        {"begging, slot 2", 2, none, {kFeeding, UR(5, 0)}, {Action::Beg, 50, 48, 144}},
         {"eating, slot 1",
          1,
          fullItems,
          {kFeeding, UR(10, 1)},
-         {5, 10, 192, 160, 11, 10000, {95, 100, 100}}},
+         {Action::Eat, 10, 192, 160, 11, 10000, {95, 100, 100}}},
         {"eating, slot 2",
          2,
          fullItems,
          {kFeeding, UR(5, 5)},
-         {5, 10, 224, 160, 11, 10000, {95, 100, 100}}},
-        {"empty dish", 1, emptyItems, {kFeeding, UR(10, 10)}, {9, 10, 192, 160, 7}},
-        {"drinking", 2, fullItems, {kDrinking}, {6, 10, 208, 144, 10, 10000, {100, 95, 100}}},
-        {"empty bottle", 1, emptyItems, {kDrinking}, {9, 10, 208, 144, 7}},
-        {"clean toilet", 1, fullItems, {kToilet}, {7, 10, 48, 176, 10, 10000, {100, 100, 95}}},
-        {"dirty toilet", 2, emptyItems, {kToilet}, {7, 10, 48, 176, 8, 10000, {100, 100, 95}}},
-        {"rest, slot 1", 1, none, {kRest, UF(1000, 234)}, {10, 1234, 208, 144}},
-        {"rest, slot 2", 2, none, {kRest, UF(1000, 999)}, {10, 1999, 240, 144}},
+         {Action::Eat, 10, 224, 160, 11, 10000, {95, 100, 100}}},
+        {"empty dish", 1, emptyItems, {kFeeding, UR(10, 10)}, {Action::Wander, 10, 192, 160, 7}},
+        {"drinking",
+         2,
+         fullItems,
+         {kDrinking},
+         {Action::Drink, 10, 208, 144, 10, 10000, {100, 95, 100}}},
+        {"empty bottle", 1, emptyItems, {kDrinking}, {Action::Wander, 10, 208, 144, 7}},
+        {"clean toilet",
+         1,
+         fullItems,
+         {kToilet},
+         {Action::UseToilet, 10, 48, 176, 10, 10000, {100, 100, 95}}},
+        {"dirty toilet",
+         2,
+         emptyItems,
+         {kToilet},
+         {Action::UseToilet, 10, 48, 176, 8, 10000, {100, 100, 95}}},
+        {"rest, slot 1", 1, none, {kRest, UF(1000, 234)}, {Action::Sleep, 1234, 208, 144}},
+        {"rest, slot 2", 2, none, {kRest, UF(1000, 999)}, {Action::Sleep, 1999, 240, 144}},
         {"rest with only exercise left",
          2,
          [](PetState& p) {
@@ -85,7 +97,7 @@ TEST(DecisionTick, EachBranchSpendsAndSetsOffAsItsSlotSays) {
              p.Exercise = 1;
          },
          {kRest, UF(1000, 0)},
-         {10, 1000, 240, 144, 10, 1, {0, -5, 0}}},
+         {Action::Sleep, 1000, 240, 144, 10, 1, {0, -5, 0}}},
         {"rest spent, slot 1",
          1,
          [](PetState& p) {
@@ -93,7 +105,7 @@ TEST(DecisionTick, EachBranchSpendsAndSetsOffAsItsSlotSays) {
              p.Exercise = 0;
          },
          {kRest},
-         {10, 0, 208, 144, 10, 0, {0, 0, -3}}},
+         {Action::Sleep, 0, 208, 144, 10, 0, {0, 0, -3}}},
         {"rest spent, slot 2",
          2,
          [](PetState& p) {
@@ -101,7 +113,7 @@ TEST(DecisionTick, EachBranchSpendsAndSetsOffAsItsSlotSays) {
              p.Exercise = -100;
          },
          {kRest},
-         {10, 0, 224, 144, 10, -100, {0, 0, 0}}},
+         {Action::Sleep, 0, 224, 144, 10, -100, {0, 0, 0}}},
     };
     for (const BranchCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +129,7 @@ TEST(DecisionTick, EachBranchSpendsAndSetsOffAsItsSlotSays) {
 TEST(DecisionTick, DrawThirteenChangesNothingAndKeepsDeciding) {
     CageRig rig;
     Decide(rig, {kNothing});
-    EXPECT_EQ(rig.pet.Action, 0);
+    EXPECT_EQ(rig.pet.Action, Action::None);
     EXPECT_EQ(rig.Timers(), (std::vector<bool>{true, false, false, false, false, false}));
     EXPECT_EQ(rig.view.controlsChanged, 0);
 }
@@ -146,14 +158,14 @@ TEST(DecisionTick, ANeedOrExerciseBelowOneDrawsAgainBeforeSpendingAnything) {
         EXPECT_EQ(rig.pet.Needs, before.Needs);
         EXPECT_EQ(rig.pet.Exercise, before.Exercise);
         EXPECT_EQ(rig.pet.val_Love, before.val_Love);
-        EXPECT_EQ(rig.pet.Action, 0);
+        EXPECT_EQ(rig.pet.Action, Action::None);
         EXPECT_TRUE(rig.engine.TimerEnabled(1));
     }
 }
 
 struct ChoiceCase {
     int c;  // the exercise choice, as drawn on slot 1 (F(8) + 1)
-    int action;
+    Action action;
     int count;
     int destX, destY;
     int costSlot1, costSlot2;
@@ -162,10 +174,14 @@ struct ChoiceCase {
 
 TEST(DecisionTick, ExerciseChoicesCostEachSlotItsOwnAmount) {
     const std::vector<ChoiceCase> cases = {
-        {1, 8, 50, 96, 96, 3000, 100, 1},    {2, 9, 10, 0, 0, 1000, 100, 0},
-        {3, 11, 5, 0, 0, 500, 50, 0},        {4, 12, 5, 0, 0, 500, 50, 0},
-        {5, 13, 10, 0, 0, 500, 50, 0},       {6, 14, 12, 0, 0, 500, 50, 0},
-        {7, 15, 50, 160, 144, 3000, 100, 0}, {8, 16, 10, 64, 192, 1000, 100, -2},
+        {1, Action::RunInWheel, 50, 96, 96, 3000, 100, 1},
+        {2, Action::Wander, 10, 0, 0, 1000, 100, 0},
+        {3, Action::LookUp, 5, 0, 0, 500, 50, 0},
+        {4, Action::StandUp, 5, 0, 0, 500, 50, 0},
+        {5, Action::WashFace, 10, 0, 0, 500, 50, 0},
+        {6, Action::Burrow, 12, 0, 0, 500, 50, 0},
+        {7, Action::PlayInBarrel, 50, 160, 144, 3000, 100, 0},
+        {8, Action::SandBath, 10, 64, 192, 1000, 100, -2},
     };
     for (int slot : {1, 2}) {
         for (const ChoiceCase& c : cases) {
@@ -186,23 +202,24 @@ TEST(DecisionTick, SlotTwoCountsChoicesNineAndTenAsTheWheel) {
     for (int drawn : {9, 10}) {
         CageRig rig(2);
         Decide(rig, {kExercise, UF(10, drawn - 1)});
-        ExpectOutcome(rig, {8, 50, 96, 96, 11, 9900});
+        ExpectOutcome(rig, {Action::RunInWheel, 50, 96, 96, 11, 9900});
     }
 }
 
 TEST(DecisionTick, QuietPosesWaitForFriendlinessAboveFifty) {
-    // love, t draw (or none) -> action; 0 means drawn again.
+    // love, t draw (or none) -> action; None means drawn again.
     struct Case {
         int love;
         int choice;
         std::vector<double> more;
-        int action;
+        Action action;
     };
     const std::vector<Case> cases = {
-        {50, 3, {}, 0},           {51, 3, {}, 11},          {50, 4, {}, 0},
-        {51, 4, {}, 12},          {50, 5, {}, 0},           {51, 5, {}, 13},
-        {100, 5, {}, 13},         {101, 5, {UR(5, 0)}, 13}, {101, 5, {UR(5, 1)}, 18},
-        {500, 5, {UR(5, 5)}, 18},
+        {50, 3, {}, Action::None},           {51, 3, {}, Action::LookUp},
+        {50, 4, {}, Action::None},           {51, 4, {}, Action::StandUp},
+        {50, 5, {}, Action::None},           {51, 5, {}, Action::WashFace},
+        {100, 5, {}, Action::WashFace},      {101, 5, {UR(5, 0)}, Action::WashFace},
+        {101, 5, {UR(5, 1)}, Action::Groom}, {500, 5, {UR(5, 5)}, Action::Groom},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "love " << c.love << " choice " << c.choice);
@@ -210,13 +227,13 @@ TEST(DecisionTick, QuietPosesWaitForFriendlinessAboveFifty) {
         rig.pet.val_Love = c.love;
         rig.random.values = {kExercise, UF(8, c.choice - 1)};
         rig.random.values.insert(rig.random.values.end(), c.more.begin(), c.more.end());
-        if (c.action == 0) {
+        if (c.action == Action::None) {
             rig.random.values.push_back(kNothing);
         }
         rig.engine.Timer1_Tick();
         EXPECT_TRUE(rig.random.values.empty());
         EXPECT_EQ(rig.pet.Action, c.action);
-        EXPECT_EQ(rig.pet.Exercise, c.action == 0 ? 10000 : 9500);
+        EXPECT_EQ(rig.pet.Exercise, c.action == Action::None ? 10000 : 9500);
     }
 }
 
@@ -241,7 +258,7 @@ TEST(DecisionTick, BurrowingNeedsOneOfTheTwoFloorAreas) {
         }
         rig.engine.Timer1_Tick();
         EXPECT_TRUE(rig.random.values.empty());
-        EXPECT_EQ(rig.pet.Action, c.burrows ? 14 : 0);
+        EXPECT_EQ(rig.pet.Action, c.burrows ? Action::Burrow : Action::None);
     }
 }
 
@@ -265,17 +282,19 @@ TEST(DecisionTick, ASpentHamsterRestsDoesNothingOrBegsInTheRightProportions) {
         pet.PosY = 144;
 
         constexpr int kTicks = 200000;
-        std::map<int, int> seen;
+        std::map<Action, int> seen;
         for (int i = 0; i < kTicks; ++i) {
-            pet.Action = 0;
+            pet.Action = Action::None;
             engine.Timer1_Tick();
             ++seen[pet.Action];
-            ASSERT_TRUE(pet.Action == 0 || pet.Action == 10 || pet.Action == 17);
-            ASSERT_TRUE(pet.Action != 10 || pet.ActionCount == 0);
+            ASSERT_TRUE(pet.Action == Action::None || pet.Action == Action::Sleep ||
+                        pet.Action == Action::Beg);
+            ASSERT_TRUE(pet.Action != Action::Sleep || pet.ActionCount == 0);
         }
         const double total = slot == 1 ? 61 : 62;
-        const std::map<int, double> share = {
-            {10, 40 / total}, {0, 20 / total}, {17, (slot == 1 ? 1 : 2) / total}};
+        const std::map<Action, double> share = {{Action::Sleep, 40 / total},
+                                                {Action::None, 20 / total},
+                                                {Action::Beg, (slot == 1 ? 1 : 2) / total}};
         for (const auto& [action, p] : share) {
             const double expected = kTicks * p;
             const double sd = std::sqrt(kTicks * p * (1 - p));

@@ -142,7 +142,7 @@ class MonthOfOneCage {
                     break;
                 case 2:
                     engine.Timer2_Tick();
-                    if (pet.Action == 9 && engine.AnimStep == 0) {
+                    if (pet.Action == Action::Wander && engine.AnimStep == 0) {
                         CheckOnFloor("wandering");
                     }
                     break;
@@ -224,7 +224,7 @@ class MonthOfOneCage {
                 Fault(month_.crowded, "several timers in charge");
             }
             const bool inForGood =
-                pet.Action == 10 && pet.ActionCount == 0 && !engine.Command4Enabled();
+                pet.Action == Action::Sleep && pet.ActionCount == 0 && !engine.Command4Enabled();
             if (inCharge == 0 && !inForGood && engine.Command4Caption() != PlayCaption::BringBack) {
                 Fault(month_.stalls, "stalled");
             }

@@ -64,7 +64,7 @@ TEST(PlayButton, AClickBeforeTheHamsterStartsGoingInKeepsItOutOfTheHouse) {
         SCOPED_TRACE(std::string(CaptionText(caption)));
         CageRig rig;
         rig.pet.val_Love = 50;
-        rig.pet.Action = 10;
+        rig.pet.Action = Action::Sleep;
         rig.pet.ActionCount = 1200;
         rig.pet.PosX = rig.pet.DestX = 208;
         rig.pet.PosY = rig.pet.DestY = 144;

@@ -16,7 +16,7 @@ struct StepCase {
     const char* name;
     int x, y, destX, destY;
     int axis;  // tried first: 1 vertical, 0 horizontal
-    int dir;   // 0: no step
+    Direction dir;
 };
 
 // Follow and flee share the stepping; only the choice of direction differs.
@@ -33,17 +33,21 @@ void CheckSteps(bool follow, const std::vector<StepCase>& cases) {
         } else {
             rig.engine.Timer6_Tick();
         }
-        const int dx[] = {0, 0, 0, -8, 8};
-        const int dy[] = {0, -8, 8, 0, 0};
-        EXPECT_EQ(rig.pet.PosX, c.x + dx[c.dir]);
-        EXPECT_EQ(rig.pet.PosY, c.y + dy[c.dir]);
+        const int dx = c.dir == Direction::Left ? -8 : c.dir == Direction::Right ? 8 : 0;
+        const int dy = c.dir == Direction::Up ? -8 : c.dir == Direction::Down ? 8 : 0;
+        EXPECT_EQ(rig.pet.PosX, c.x + dx);
+        EXPECT_EQ(rig.pet.PosY, c.y + dy);
         const std::int16_t half = follow ? rig.engine.PlayHalf : rig.engine.FleeHalf;
-        EXPECT_EQ(half, c.dir == 0 ? 0 : 1);
-        if (c.dir == 0) {
+        EXPECT_EQ(half, c.dir == Direction::None ? 0 : 1);
+        if (c.dir == Direction::None) {
             continue;
         }
-        EXPECT_EQ(follow ? rig.engine.PlayState : rig.engine.FleeDir, c.dir);
-        EXPECT_EQ(axis, c.dir <= 2 ? 0 : 1);
+        if (follow) {
+            EXPECT_EQ(rig.engine.PlayState, static_cast<std::int16_t>(c.dir));
+        } else {
+            EXPECT_EQ(rig.engine.FleeDir, c.dir);
+        }
+        EXPECT_EQ(axis, IsVertical(c.dir) ? 0 : 1);
         // The second half is always taken, even once the axis is aligned.
         rig.pet.DestX = rig.pet.PosX;
         rig.pet.DestY = rig.pet.PosY;
@@ -53,43 +57,44 @@ void CheckSteps(bool follow, const std::vector<StepCase>& cases) {
         } else {
             rig.engine.Timer6_Tick();
         }
-        EXPECT_EQ(rig.pet.PosX, c.x + 2 * dx[c.dir]);
-        EXPECT_EQ(rig.pet.PosY, c.y + 2 * dy[c.dir]);
+        EXPECT_EQ(rig.pet.PosX, c.x + 2 * dx);
+        EXPECT_EQ(rig.pet.PosY, c.y + 2 * dy);
         EXPECT_EQ(rig.Draws().back().back(), '2');
     }
 }
 
 TEST(PlayMode, TheFriendlyHamsterStepsTowardTheHandTurningOnlyAtTheEdges) {
     CheckSteps(true, {
-                         {"hand lower", 100, 144, 100, 180, 1, 2},
-                         {"hand lower, at the bottom edge", 100, 200, 130, 215, 1, 1},
-                         {"hand higher", 100, 144, 100, 100, 1, 1},
-                         {"hand higher, at the top edge", 100, 8, 140, 0, 1, 2},
-                         {"same height: the other axis", 100, 144, 140, 144, 1, 4},
-                         {"hand right", 100, 144, 140, 150, 0, 4},
-                         {"hand right, at the right edge", 248, 144, 270, 144, 0, 3},
-                         {"hand left", 100, 144, 60, 144, 0, 3},
-                         {"hand left, at the left edge", 8, 20, 0, 60, 0, 4},
-                         {"same column: the other axis", 100, 144, 100, 100, 0, 1},
-                         {"blocked ahead: the other axis", 48, 144, 20, 176, 0, 2},
+                         {"hand lower", 100, 144, 100, 180, 1, Direction::Down},
+                         {"hand lower, at the bottom edge", 100, 200, 130, 215, 1, Direction::Up},
+                         {"hand higher", 100, 144, 100, 100, 1, Direction::Up},
+                         {"hand higher, at the top edge", 100, 8, 140, 0, 1, Direction::Down},
+                         {"same height: the other axis", 100, 144, 140, 144, 1, Direction::Right},
+                         {"hand right", 100, 144, 140, 150, 0, Direction::Right},
+                         {"hand right, at the right edge", 248, 144, 270, 144, 0, Direction::Left},
+                         {"hand left", 100, 144, 60, 144, 0, Direction::Left},
+                         {"hand left, at the left edge", 8, 20, 0, 60, 0, Direction::Right},
+                         {"same column: the other axis", 100, 144, 100, 100, 0, Direction::Up},
+                         {"blocked ahead: the other axis", 48, 144, 20, 176, 0, Direction::Down},
                      });
 }
 
 TEST(PlayMode, TheShyHamsterStepsAwayFromTheHandTurningOnlyAtTheEdges) {
-    CheckSteps(false, {
-                          {"hand lower", 100, 144, 100, 180, 1, 1},
-                          {"hand lower, at the top edge", 100, 8, 100, 100, 1, 2},
-                          {"same height", 100, 144, 100, 144, 1, 1},
-                          {"hand higher", 100, 144, 100, 100, 1, 2},
-                          {"hand higher, at the bottom edge", 100, 200, 100, 20, 1, 1},
-                          {"hand right", 100, 144, 140, 144, 0, 3},
-                          {"hand right, at the left edge", 8, 20, 140, 20, 0, 4},
-                          {"same column", 100, 144, 100, 144, 0, 3},
-                          {"hand left", 100, 144, 60, 144, 0, 4},
-                          {"hand left, at the right edge", 248, 144, 20, 144, 0, 3},
-                          {"blocked at the wall: the other axis", 48, 144, 100, 144, 0, 1},
-                          {"boxed in", 8, 100, 100, 100, 0, 0},
-                      });
+    CheckSteps(false,
+               {
+                   {"hand lower", 100, 144, 100, 180, 1, Direction::Up},
+                   {"hand lower, at the top edge", 100, 8, 100, 100, 1, Direction::Down},
+                   {"same height", 100, 144, 100, 144, 1, Direction::Up},
+                   {"hand higher", 100, 144, 100, 100, 1, Direction::Down},
+                   {"hand higher, at the bottom edge", 100, 200, 100, 20, 1, Direction::Up},
+                   {"hand right", 100, 144, 140, 144, 0, Direction::Left},
+                   {"hand right, at the left edge", 8, 20, 140, 20, 0, Direction::Right},
+                   {"same column", 100, 144, 100, 144, 0, Direction::Left},
+                   {"hand left", 100, 144, 60, 144, 0, Direction::Right},
+                   {"hand left, at the right edge", 248, 144, 20, 144, 0, Direction::Left},
+                   {"blocked at the wall: the other axis", 48, 144, 100, 144, 0, Direction::Up},
+                   {"boxed in", 8, 100, 100, 100, 0, Direction::None},
+               });
 }
 
 TEST(PlayMode, TheFriendlyHamsterFarFromTheHandShowsTheOpenHand) {

@@ -40,8 +40,8 @@ void Decide(CageRig& rig, std::initializer_list<double> draws) {
     rig.engine.Timer1_Tick();
 }
 
-void Animate(CageRig& rig, int action, int count) {
-    rig.pet.Action = static_cast<std::int16_t>(action);
+void Animate(CageRig& rig, Action action, int count) {
+    rig.pet.Action = action;
     rig.pet.ActionCount = static_cast<std::int16_t>(count);
     rig.OnlyTimers({2});
     rig.engine.Timer2_Tick();
@@ -61,7 +61,7 @@ TEST(Saturation, CountersStopAtTheThirtyTwoBitLimitsWhereverTheCageChangesThem) 
     };
     const auto fedFromTheHand = [](CageRig& rig) {
         rig.engine.MouseMove(48, 160);
-        Animate(rig, 17, 50);
+        Animate(rig, Action::Beg, 50);
     };
     const auto eatFromTheHandInPlay = [](CageRig& rig) {
         rig.engine.SetCommand4Caption(PlayCaption::Stop);
@@ -93,11 +93,12 @@ TEST(Saturation, CountersStopAtTheThirtyTwoBitLimitsWhereverTheCageChangesThem) 
          }},
         {"fed from the hand, friendliness", 1, Love, kMax, kMax, fedFromTheHand},
         {"fed from the hand, appetite", 1, Appetite, kMin, kMin, fedFromTheHand},
-        {"begging in vain", 2, Love, kMin + 3, kMin, [](CageRig& rig) { Animate(rig, 17, 1); }},
+        {"begging in vain", 2, Love, kMin + 3, kMin,
+         [](CageRig& rig) { Animate(rig, Action::Beg, 1); }},
         {"eating up a dish ten days after the last feeding", 1, Love, kMin + 1, kMin,
          [](CageRig& rig) {
              rig.store.Put("setting", keys::kLastdate3[0], RegionalDateText(rig.clock.now - 10));
-             Animate(rig, 5, 1);
+             Animate(rig, Action::Eat, 1);
          }},
         // Appetite loaded from a stored needs total near the bottom, spent in play.
         {"eating from the hand in play", 1, Appetite, kMin + 3, kMin, eatFromTheHandInPlay},

@@ -65,7 +65,7 @@ struct Window {
     std::array<std::int64_t, 6> due{};
     std::array<bool, 6> running{};
     std::int64_t mouseDue = 10000;
-    std::set<int> actionsSeen;
+    std::set<Action> actionsSeen;
 };
 
 TEST(Soak, AWeekOfBothCagesWithAUserAtTheMouseDrawsOnlyFramesThatExist) {
@@ -120,7 +120,7 @@ TEST(Soak, AWeekOfBothCagesWithAUserAtTheMouseDrawsOnlyFramesThatExist) {
         ASSERT_LE(inCharge, 1) << "slot " << e.Slot();
         if (inCharge == 0) {
             const bool inHouseForGood =
-                pet.Action == 10 && pet.ActionCount == 0 && !e.Command4Enabled();
+                pet.Action == Action::Sleep && pet.ActionCount == 0 && !e.Command4Enabled();
             ASSERT_TRUE(inHouseForGood || e.Command4Caption() == PlayCaption::BringBack)
                 << "slot " << e.Slot() << " stalled";
         }
@@ -224,8 +224,9 @@ TEST(Soak, AWeekOfBothCagesWithAUserAtTheMouseDrawsOnlyFramesThatExist) {
         EXPECT_GT(w->view.draws, 100'000);
         // Every sheet shows up, so the hand reactions, the bite and the fall were played too.
         EXPECT_EQ(static_cast<int>(w->view.sheetsSeen.size()), w->engine.Slot() == 1 ? 17 : 19);
-        for (int action = 5; action <= 18; ++action) {
-            EXPECT_TRUE(w->actionsSeen.count(action)) << "action " << action << " never ran";
+        for (int code = 5; code <= 18; ++code) {
+            EXPECT_TRUE(w->actionsSeen.count(static_cast<Action>(code)))
+                << "action " << code << " never ran";
         }
     }
     EXPECT_GT(sound.played, 0);

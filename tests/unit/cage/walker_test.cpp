@@ -38,7 +38,7 @@ TEST(Walker, EveryWalkFromWhereAnActionLeavesTheHamsterArrives) {
                                  << "slot " << slot << " from " << from.first << "," << from.second
                                  << " to " << to.first << "," << to.second << " axis " << axis);
                     CageRig rig(slot);
-                    rig.pet.Action = 5;
+                    rig.pet.Action = Action::Eat;
                     rig.engine.WalkAxis = static_cast<std::int16_t>(axis);
                     WalkTo(rig, from, to);
                     EXPECT_FALSE(rig.engine.TimerEnabled(3));
@@ -53,7 +53,7 @@ TEST(Walker, EveryWalkFromWhereAnActionLeavesTheHamsterArrives) {
 
 TEST(Walker, ZigzagsInHalfStepsAlternatingTheAxes) {
     CageRig rig;
-    rig.pet.Action = 8;
+    rig.pet.Action = Action::RunInWheel;
     const int ticks = WalkTo(rig, {64, 144}, {96, 176});
     EXPECT_EQ(ticks, 9);  // four full steps and the arrival
     EXPECT_EQ(rig.Events(), (std::vector<std::string>{"draw 3/1 at 72,144", "draw 3/2 at 80,144",
@@ -66,7 +66,7 @@ TEST(Walker, ZigzagsInHalfStepsAlternatingTheAxes) {
 
 TEST(Walker, AnAxisAlignedAfterHalfAStepSkipsTheSecondHalf) {
     CageRig rig;
-    rig.pet.Action = 5;
+    rig.pet.Action = Action::Eat;
     rig.engine.WalkAxis = 1;
     const int ticks = WalkTo(rig, {64, 144}, {96, 152});
     EXPECT_EQ(ticks, 7);
@@ -80,7 +80,7 @@ TEST(Walker, ArrivalForSleepTakesTheHamsterInAndCountsDownOnlyAFullSleep) {
     for (int count : {1500, 0}) {
         SCOPED_TRACE(count);
         CageRig rig;
-        rig.pet.Action = 10;
+        rig.pet.Action = Action::Sleep;
         rig.pet.ActionCount = static_cast<std::int16_t>(count);
         rig.engine.HouseLeaving = 1;
         WalkTo(rig, {208, 144}, {208, 144});
@@ -97,7 +97,7 @@ struct Walk {
 };
 
 Walk WalkChecked(CageRig& rig, Point from, Point to) {
-    rig.pet.Action = 8;
+    rig.pet.Action = Action::RunInWheel;
     rig.pet.PosX = static_cast<std::int16_t>(from.first);
     rig.pet.PosY = static_cast<std::int16_t>(from.second);
     rig.pet.DestX = static_cast<std::int16_t>(to.first);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "fakes/scripted_random.h"
+#include "unit/cage/code_printers.h"
 
 namespace pikorino {
 namespace {
@@ -25,10 +26,14 @@ std::string AllowedAt(TwipsPoint at, std::int16_t step) {
     RoamWalk walk;
     walk.RoamStep = step;
     std::string allowed;
-    const char names[] = "-UDLRT";
-    for (std::int16_t dir = kRoamUp; dir <= kRoamTreat; ++dir) {
+    const std::pair<Direction, char> names[] = {{Direction::Up, 'U'},
+                                                {Direction::Down, 'D'},
+                                                {Direction::Left, 'L'},
+                                                {Direction::Right, 'R'},
+                                                {Direction::InPlace, 'T'}};
+    for (const auto& [dir, name] : names) {
         if (walk.Allowed(dir, at, kScreen)) {
-            allowed += names[dir];
+            allowed += name;
         }
     }
     return allowed;
@@ -74,7 +79,7 @@ TEST(RoamWalk, FirstOutingWaitsTwoQuietTicksUntilAFreshChoice) {
     EXPECT_FALSE(second.interval);
 
     const RoamTick chosen = walk.Timer1_Tick(random, start.position, kScreen);
-    EXPECT_EQ(walk.RoamDir, kRoamLeft);
+    EXPECT_EQ(walk.RoamDir, Direction::Left);
     EXPECT_EQ(chosen.interval, 1000);
     EXPECT_EQ(chosen.show, (RoamFrame{{9560, 7680}, 4}));
     EXPECT_TRUE(random.values.empty());
@@ -82,7 +87,7 @@ TEST(RoamWalk, FirstOutingWaitsTwoQuietTicksUntilAFreshChoice) {
 
 TEST(RoamWalk, StepRightJustInsideTheEdgeEndsBeyondIt) {
     RoamWalk walk;
-    walk.RoamDir = kRoamRight;
+    walk.RoamDir = Direction::Right;
     ScriptedRandom random{kFast, kKeep};
     const TwipsPoint start{kScreen.width - 161, 3000};
 
@@ -98,7 +103,7 @@ TEST(RoamWalk, StepRightJustInsideTheEdgeEndsBeyondIt) {
 
 TEST(RoamWalk, GroomingStaysInPlaceAndAlternatesItsTwoFrames) {
     RoamWalk walk;
-    walk.RoamDir = kRoamTreat;
+    walk.RoamDir = Direction::InPlace;
     ScriptedRandom random{kSlow, kKeep, kFast, kKeep};
     const TwipsPoint at{-80, 20000};
     for (int step = 0; step < 2; ++step) {
@@ -109,25 +114,25 @@ TEST(RoamWalk, GroomingStaysInPlaceAndAlternatesItsTwoFrames) {
 
 TEST(RoamWalk, BlockedDirectionIsRedrawnUntilOneIsAllowed) {
     RoamWalk walk;
-    walk.RoamDir = kRoamUp;
+    walk.RoamDir = Direction::Up;
     // Kept "up" is refused at the top; a fresh "up" is refused again, then "right" is taken.
     ScriptedRandom random{kFast, kKeep, 0.0, 0.65};
     const RoamTick tick = walk.Timer1_Tick(random, {5000, 100}, kScreen);
-    EXPECT_EQ(walk.RoamDir, kRoamRight);
+    EXPECT_EQ(walk.RoamDir, Direction::Right);
     EXPECT_EQ(tick.show, (RoamFrame{{5160, 100}, 6}));
     EXPECT_TRUE(random.values.empty());
 }
 
 TEST(RoamWalk, EveryDirectionMovesByTheStepAndShowsItsFrames) {
     struct MoveCase {
-        std::int16_t dir;
+        Direction dir;
         TwipsPoint first;
         std::int16_t frames[2];
     };
     const MoveCase cases[] = {
-        {kRoamUp, {5000, 4960}, {2, 3}},    {kRoamDown, {5000, 5040}, {0, 1}},
-        {kRoamLeft, {4960, 5000}, {4, 5}},  {kRoamRight, {5040, 5000}, {6, 7}},
-        {kRoamTreat, {5000, 5000}, {8, 9}},
+        {Direction::Up, {5000, 4960}, {2, 3}},      {Direction::Down, {5000, 5040}, {0, 1}},
+        {Direction::Left, {4960, 5000}, {4, 5}},    {Direction::Right, {5040, 5000}, {6, 7}},
+        {Direction::InPlace, {5000, 5000}, {8, 9}},
     };
     for (const MoveCase& c : cases) {
         RoamWalk walk;
@@ -153,7 +158,7 @@ TEST(RoamWalk, PaceIsBriskExactlyWhenTenUExceedsTwoAndAHalf) {
     };
     for (const PaceCase& c : cases) {
         RoamWalk walk;
-        walk.RoamDir = kRoamTreat;
+        walk.RoamDir = Direction::InPlace;
         ScriptedRandom random{c.u, kKeep};
         EXPECT_EQ(walk.Timer1_Tick(random, {5000, 5000}, kScreen).interval, c.interval) << c.u;
         EXPECT_EQ(walk.RoamStep, c.step) << c.u;
