@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
@@ -64,10 +65,24 @@ void MarkAsDesktopPet(WId window) {
                         &allDesktops);
 }
 
+// Under Xwayland the compositor runs a window-manager move only from a press it has seen
+// itself; a press that exists only on the X server (XTest: mouse keys, remote control, scripted
+// input) would leave the hamster where it is. Moving by hand follows any press.
+bool CompositorMovesOnlyForItsOwnInput() {
+    // Xwayland names its outputs XWAYLAND0, XWAYLAND1, ...
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [](const QScreen* screen) { return screen->name().startsWith("XWAYLAND"); });
+}
+
 }  // namespace
 
 RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<void()> comeHome)
-    : ctx_(ctx), slot_(slot), walk_(walk), comeHome_(std::move(comeHome)) {
+    : ctx_(ctx),
+      slot_(slot),
+      walk_(walk),
+      comeHome_(std::move(comeHome)),
+      moveByHand_(CompositorMovesOnlyForItsOwnInput()) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -167,7 +182,7 @@ void RoamWindow::mousePressEvent(QMouseEvent* event) {
     }
     // Being picked up costs friendliness, carried or not.
     ChargeDrag(ctx_.state.Pet(slot_));
-    if (windowHandle() == nullptr || !windowHandle()->startSystemMove()) {
+    if (moveByHand_ || windowHandle() == nullptr || !windowHandle()->startSystemMove()) {
         dragOffset_ = event->globalPosition().toPoint() - pos();
     }
 }

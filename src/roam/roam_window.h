@@ -47,6 +47,7 @@ class RoamWindow final : public QWidget {
     const int slot_;
     RoamWalk& walk_;
     std::function<void()> comeHome_;
+    const bool moveByHand_;
     std::array<QImage, 10> pic_walk;
     int Picture1 = -1;
     TwipsPoint position_;

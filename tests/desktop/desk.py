@@ -11,7 +11,18 @@ import tempfile
 import time
 
 BUILD = os.environ.get("PIKORINO_BUILD", os.path.join(os.path.dirname(__file__), "../../build"))
+# An installed program (its path) runs where it is, so that it finds its installed sounds.
+INSTALLED = os.environ.get("PIKORINO_PROGRAM")
 FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+
+def desktop():
+    """The desktop that session.sh runs: openbox (X11) or mutter (Wayland with Xwayland)."""
+    return os.environ.get("DESKTOP", "openbox")
+
+
+def wayland():
+    return bool(os.environ.get("WAYLAND_DISPLAY"))
 
 
 def fail(message):
@@ -82,14 +93,17 @@ class Program:
 
     def __init__(self):
         self.root = tempfile.mkdtemp(prefix="pikorino-test-")
-        self.folder = os.path.join(self.root, "program")
         self.config = os.path.join(self.root, "config")
+        self.process = None
+        if INSTALLED:
+            self.folder = os.path.dirname(INSTALLED)
+            return
+        self.folder = os.path.join(self.root, "program")
         os.makedirs(self.folder)
         shutil.copy2(os.path.join(BUILD, "pikorino"), self.folder)
         sound = os.path.join(BUILD, "sound")
         if os.path.isdir(sound):
             shutil.copytree(sound, os.path.join(self.folder, "sound"))
-        self.process = None
 
     @property
     def ini_path(self):
@@ -108,11 +122,15 @@ class Program:
         return {name: dict(parser[name]) for name in parser.sections()}
 
     def environment(self, faketime=None, env=None):
-        """What the program runs with: its own settings folder, a fixed locale, X11."""
+        """What the program runs with: its own settings folder, a fixed locale, and the session
+        as a desktop starts programs in it: on Wayland no platform is chosen for it, so that it
+        takes XWayland by itself."""
         environment = dict(os.environ)
-        environment.update(
-            {"XDG_CONFIG_HOME": self.config, "LC_ALL": "C.UTF-8", "QT_QPA_PLATFORM": "xcb"}
-        )
+        environment.update({"XDG_CONFIG_HOME": self.config, "LC_ALL": "C.UTF-8"})
+        if wayland():
+            environment.pop("QT_QPA_PLATFORM", None)
+        else:
+            environment["QT_QPA_PLATFORM"] = "xcb"
         if faketime:
             environment.update(
                 {
@@ -270,6 +288,49 @@ def outer_geometry(window):
                       xdotool_prop(window, "_NET_FRAME_EXTENTS"))
     left, right, top, bottom = (int(v) for v in found.groups()) if found else (0, 0, 0, 0)
     return x - left, y - top, width + left + right, height + top + bottom
+
+
+def shape(window):
+    """The pixels of the window's bounding shape as the X server holds it, the whole window when
+    it has none."""
+    import ctypes
+
+    class Rectangle(ctypes.Structure):
+        _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short), ("width", ctypes.c_ushort),
+                    ("height", ctypes.c_ushort)]
+
+    xlib = ctypes.CDLL("libX11.so.6")
+    xext = ctypes.CDLL("libXext.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xlib.XFree.argtypes = [ctypes.c_void_p]
+    xext.XShapeGetRectangles.restype = ctypes.POINTER(Rectangle)
+    xext.XShapeGetRectangles.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                         ctypes.POINTER(ctypes.c_int),
+                                         ctypes.POINTER(ctypes.c_int)]
+    display = xlib.XOpenDisplay(None)
+    check(display, "the X display opens")
+    try:
+        count, ordering = ctypes.c_int(), ctypes.c_int()
+        rects = xext.XShapeGetRectangles(display, int(window), 0, ctypes.byref(count),
+                                         ctypes.byref(ordering))
+        pixels = {(x, y) for r in rects[:count.value] for y in range(r.y, r.y + r.height)
+                  for x in range(r.x, r.x + r.width)}
+        if rects:
+            xlib.XFree(rects)
+        return pixels
+    finally:
+        xlib.XCloseDisplay(display)
+
+
+def centring_error(window, size=(356, 317)):
+    """How far a window placed centred stands off: the program centres a window of the size of
+    its client area and places its frame there, so the client area sits lower by the title bar
+    of whatever height the window manager draws."""
+    x, y = outer_geometry(window)[:2]
+    width, height = screen_size()
+    return x - (width - size[0]) / 2, y - (height - size[1]) / 2
 
 
 def pointer():

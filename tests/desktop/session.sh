@@ -1,45 +1,153 @@
 #!/usr/bin/env bash
-# Runs one command inside a private X session (Xvfb + openbox) with a PulseAudio null sink,
-# then stops exactly the processes it started.
+# Runs one command inside a private desktop session with a PulseAudio null sink, then stops
+# exactly the processes it started. DESKTOP chooses the session:
+#   openbox (default)  Xvfb + openbox, an X11 session
+#   mutter             headless mutter as a Wayland compositor with Xwayland, a Wayland session
+#   kwin               kwin_wayland on a virtual framebuffer with Xwayland (run_under_kwin.sh)
 set -u
 cmd=("$@")
 started=()
 cleanup() {
-    for pid in "${started[@]}"; do
-        kill "$pid" 2>/dev/null
-    done
-    for pid in "${started[@]}"; do
-        wait "$pid" 2>/dev/null
+    # Last started, first stopped: the compositor before the bus it talks to.
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        kill "${started[i]}" 2>/dev/null
+        wait "${started[i]}" 2>/dev/null
     done
     [ -n "${runtime_dir:-}" ] && rm -rf "$runtime_dir"
 }
 trap cleanup EXIT
 
+runtime_dir=$(mktemp -d)
+chmod 700 "$runtime_dir"
+export XDG_RUNTIME_DIR="$runtime_dir"
+screen=${DESKTOP_SCREEN:-1280x1024x24}
+export DESKTOP=${DESKTOP:-openbox}
+
+start_openbox() {
+
 # Xvfb picks a free display number itself and reports it once it is ready, so sessions that
 # start at the same moment never share one.
-display_file=$(mktemp)
-Xvfb -displayfd 1 -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
-    >"$display_file" 2>/dev/null &
-started+=($!)
-# Measuring scripts sample the X server's own CPU time.
-export DESKTOP_XVFB_PID=$!
-for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-done
-number=$(head -n 1 "$display_file")
-rm -f "$display_file"
-[ -n "$number" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$number"
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-openbox --sm-disable >/dev/null 2>&1 &
-started+=($!)
-# openbox names itself before it takes windows in, and a window mapped in between is never
-# shown: the window manager is ready once a probe window gets its frame (a lost probe is
-# replaced by a new one).
+    display_file=$(mktemp)
+    Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp -noreset >"$display_file" 2>/dev/null &
+    started+=($!)
+    # Measuring scripts sample the X server's own CPU time.
+    export DESKTOP_XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$display_file" ] && break
+        sleep 0.1
+    done
+    number=$(head -n 1 "$display_file")
+    rm -f "$display_file"
+    [ -n "$number" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$number"
+    # A Wayland session the caller runs in must not make this one look like Wayland.
+    unset WAYLAND_DISPLAY XAUTHORITY
+    export XDG_SESSION_TYPE=x11
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    openbox --sm-disable >/dev/null 2>&1 &
+    started+=($!)
+}
+
+start_mutter() {
+    # Xwayland refuses a socket folder that is not world-writable and sticky, and mutter would
+    # create a missing one through the umask.
+    [ -d /tmp/.X11-unix ] || (umask 0 && mkdir -p -m 1777 /tmp/.X11-unix)
+    [ -O /tmp/.X11-unix ] && chmod 1777 /tmp/.X11-unix
+    local bus="$runtime_dir/bus" log="$runtime_dir/mutter.log" size=${screen%x*}
+    dbus-daemon --session --nofork --nopidfile --print-address=1 >"$bus" 2>/dev/null &
+    started+=($!)
+    for _ in $(seq 100); do
+        [ -s "$bus" ] && break
+        sleep 0.1
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus")
+    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
+    export DBUS_SESSION_BUS_ADDRESS
+    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+    # Two fixed workspaces (plain mutter adds none by itself), from settings of this session
+    # alone.
+    local settings="$runtime_dir/config/glib-2.0/settings"
+    mkdir -p "$settings"
+    printf '%s\n' '[org/gnome/mutter]' 'dynamic-workspaces=false' \
+        '[org/gnome/desktop/wm/preferences]' 'num-workspaces=2' >"$settings/keyfile"
+    : >"$log"
+    GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME="$runtime_dir/config" \
+        mutter --headless --wayland --virtual-monitor "$size" >>"$log" 2>&1 &
+    started+=($!)
+    local number="" socket=""
+    for _ in $(seq 150); do
+        number=$(sed -n 's/.*Using public X11 display :\([0-9]*\).*/\1/p' "$log")
+        socket=$(sed -n "s/.*Using Wayland display name '\([^']*\)'.*/\1/p" "$log")
+        [ -n "$number" ] && [ -n "$socket" ] && break
+        sleep 0.1
+    done
+    [ -n "$number" ] || { echo "mutter did not start Xwayland:" >&2; cat "$log" >&2; exit 1; }
+    export DISPLAY=":$number" WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland
+    for _ in $(seq 100); do
+        XAUTHORITY=$(ls "$runtime_dir"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
+        [ -n "$XAUTHORITY" ] && XAUTHORITY="$XAUTHORITY" xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    export XAUTHORITY
+}
+
+start_kwin() {
+    local bus="$runtime_dir/bus" names="$runtime_dir/session" size=${screen%x*}
+    dbus-daemon --session --nofork --nopidfile --print-address=1 >"$bus" 2>/dev/null &
+    started+=($!)
+    for _ in $(seq 100); do
+        [ -s "$bus" ] && break
+        sleep 0.1
+    done
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus")
+    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
+    export DBUS_SESSION_BUS_ADDRESS
+    # The installed binary carries a file capability, which a process that may gain no
+    # privileges cannot run: a plain copy can.
+    cp /usr/bin/kwin_wayland "$runtime_dir/kwin_wayland"
+    # KWin hands Xwayland's display only to the session program it starts: that one writes it
+    # down and waits to be stopped with the session.
+    cat >"$runtime_dir/session.sh" <<'INNER'
+#!/bin/sh
+printf '%s\n' "$DISPLAY" "$WAYLAND_DISPLAY" "${XAUTHORITY:-}" >"$1.tmp"
+mv "$1.tmp" "$1"
+exec sleep infinity
+INNER
+    chmod +x "$runtime_dir/session.sh"
+    # Two virtual desktops, from settings of this session alone.
+    mkdir -p "$runtime_dir/config"
+    printf '%s\n' '[Desktops]' 'Number=2' 'Rows=1' >"$runtime_dir/config/kwinrc"
+    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
+    XDG_CONFIG_HOME="$runtime_dir/config" "$runtime_dir/kwin_wayland" --virtual --xwayland --no-lockscreen --no-global-shortcuts \
+        --width "${size%x*}" --height "${size#*x}" --socket "kwin-$$" \
+        --exit-with-session "$runtime_dir/session.sh $names" >"$runtime_dir/kwin.log" 2>&1 &
+    started+=($!)
+    for _ in $(seq 300); do
+        [ -s "$names" ] && break
+        sleep 0.1
+    done
+    [ -s "$names" ] || { echo "kwin did not start Xwayland:" >&2; cat "$runtime_dir/kwin.log" >&2; exit 1; }
+    export DISPLAY=$(sed -n 1p "$names") WAYLAND_DISPLAY=$(sed -n 2p "$names")
+    export XDG_SESSION_TYPE=wayland
+    [ -n "$(sed -n 3p "$names")" ] && export XAUTHORITY=$(sed -n 3p "$names")
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+}
+
+case "$DESKTOP" in
+openbox) start_openbox ;;
+mutter) start_mutter ;;
+kwin) start_kwin ;;
+*) echo "unknown DESKTOP $DESKTOP (openbox, mutter or kwin)" >&2; exit 2 ;;
+esac
+# A window manager names itself before it takes windows in, and a window mapped in between is
+# never shown: it is ready once a probe window gets its frame (a lost probe is replaced by a new
+# one).
 framed=0
 for _ in $(seq 20); do
     xmessage -name pikorino-wm-probe -geometry 1x1+0+0 probe >/dev/null 2>&1 &
@@ -54,9 +162,6 @@ for _ in $(seq 20); do
     [ $framed -eq 1 ] && break
 done
 
-runtime_dir=$(mktemp -d)
-chmod 700 "$runtime_dir"
-export XDG_RUNTIME_DIR="$runtime_dir"
 if command -v pulseaudio >/dev/null 2>&1; then
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
         --load=module-native-protocol-unix \

@@ -21,10 +21,10 @@ with desk.Program() as program:
     desk.check(desk.windows(r"^ピコリノ2 - ") == [house], "only one house window opens")
     title = desk.xdotool("getwindowname", house)
     desk.check(title == "ピコリノ2 - <b>Chibi</b>の家", f"caption shows the name as typed: {title}")
-    x, y, width, height = desk.geometry(house)
+    width, height = desk.geometry(house)[2:]
     desk.check((width, height) == (356, 317), f"client area 356 x 317, got {width} x {height}")
-    desk.check(abs(x + width / 2 - 640) <= 4, f"centred horizontally: x={x}")
-    desk.check(abs(y + height / 2 - 512) <= 30, f"centred vertically: y={y}")
+    off = desk.centring_error(house)
+    desk.check(max(map(abs, off)) <= 1, f"centred: {desk.outer_geometry(house)} is off by {off}")
     desk.check(not desk.windows(r"^ピコリノ2$"), "the splash closed with the house window")
 
     desk.click(house, *desk.HOUSE_EXIT_BUTTON)

@@ -60,6 +60,12 @@ def desktop_colour(path, colour):
 
 def still_image(window, path):
     """The window's rectangle of the whole screen, taken while the window stood still."""
+    if desk.wayland():
+        # Xwayland gives no picture of the screen, which the compositor draws: there it shows
+        # the window's pixels inside the outline the X server holds for it, the desktop outside.
+        image, outline = desk.client_image(window, path), desk.shape(window)
+        return [[pixel if (x, y) in outline else MAGENTA for x, pixel in enumerate(row)]
+                for y, row in enumerate(image)]
     for _ in range(20):
         before = desk.geometry(window)
         desk.screenshot(path)

@@ -44,9 +44,9 @@ with desk.Program() as program:
     # Settled before window 1 is clicked: focus the window manager gives a new window late
     # would stack a dialog opened meanwhile below it.
     second = desk.activate(desk.wait_window(r"^ピコリノ2 - Kunの家$"))
-    x, y, width, height = desk.geometry(second)
-    desk.check(abs(x + width / 2 - 640) <= 4 and abs(y + height / 2 - 512) <= 30,
-               f"house window 2 opens centred: {x}, {y}")
+    off = desk.centring_error(second)
+    desk.check(max(map(abs, off)) <= 1,
+               f"house window 2 opens centred: {desk.outer_geometry(second)} is off by {off}")
     slot2 = program.ini().get("setting2", {})
     desk.check(slot2.get("flg_Game") == "True" and slot2.get("ham_Name") == "Kun",
                f"the second hamster is kept in slot 2: {slot2}")

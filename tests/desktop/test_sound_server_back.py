@@ -21,6 +21,8 @@ with desk.Program() as program:
     os.mkdir(runtime, 0o700)
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
     env.pop("PULSE_SERVER", None)
+    # On a session bus the session's own sound server holds the name a second one would take.
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
     started = time.monotonic()
     program.start(env={"XDG_RUNTIME_DIR": runtime})
     house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20)
