@@ -23,8 +23,8 @@ std::int16_t CagePixel(double v) {
 
 }  // namespace
 
-CageEngine::CageEngine(int slot, Context& ctx, CageView& view)
-    : slot_(slot == 1 ? 1 : 2), ctx_(ctx), view_(view) {}
+CageEngine::CageEngine(int slot, Context& ctx, CageView& view, const CageMap& map)
+    : slot_(slot == 1 ? 1 : 2), ctx_(ctx), view_(view), map_(map) {}
 
 int CageEngine::TimerInterval(int timer) const {
     return (SlotOne() ? kIntervalsSlot1 : kIntervalsSlot2).at(timer - 1);
@@ -83,13 +83,13 @@ std::int16_t CageEngine::Ahead(Direction dir) {
     const PetState& pet = Pet();
     switch (dir) {
         case Direction::Up:
-            return ctx_.state.cageMap.At(pet.PosX, pet.PosY - 16);
+            return map_.At(pet.PosX, pet.PosY - 16);
         case Direction::Down:
-            return ctx_.state.cageMap.At(pet.PosX, pet.PosY + 16);
+            return map_.At(pet.PosX, pet.PosY + 16);
         case Direction::Left:
-            return ctx_.state.cageMap.At(pet.PosX - 16, pet.PosY);
+            return map_.At(pet.PosX - 16, pet.PosY);
         case Direction::Right:
-            return ctx_.state.cageMap.At(pet.PosX + 16, pet.PosY);
+            return map_.At(pet.PosX + 16, pet.PosY);
         default:
             return 1;
     }
@@ -128,7 +128,7 @@ const WalkPlan& CageEngine::PlanTo(int x, int y) {
     if (known != plans_.end()) {
         return *known;
     }
-    return plans_.emplace_back(ctx_.state.cageMap, x, y);
+    return plans_.emplace_back(map_, x, y);
 }
 
 void CageEngine::SettleAt(LatticeCell cell) {
@@ -146,10 +146,10 @@ void CageEngine::SettleAt(LatticeCell cell) {
 
 void CageEngine::SettleOnFloor() {
     const PetState& pet = Pet();
-    if (pet.PosX % 8 == 0 && pet.PosY % 8 == 0 && ctx_.state.cageMap.At(pet.PosX, pet.PosY) == 0) {
+    if (pet.PosX % 8 == 0 && pet.PosY % 8 == 0 && map_.At(pet.PosX, pet.PosY) == 0) {
         return;
     }
-    if (const auto cell = NearestFreeCell(ctx_.state.cageMap, pet.PosX, pet.PosY)) {
+    if (const auto cell = NearestFreeCell(map_, pet.PosX, pet.PosY)) {
         SettleAt(*cell);
     }
 }

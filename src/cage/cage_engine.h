@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cage/cage_map.h"
 #include "cage/cage_timer.h"
 #include "cage/cage_view.h"
 #include "cage/direction.h"
@@ -19,7 +20,8 @@ namespace pikorino {
 // Timer1..Timer6; the house window runs the timers and calls one tick method per firing.
 class CageEngine {
   public:
-    CageEngine(int slot, Context& ctx, CageView& view);
+    // map: where the hamster may stand; it outlives the engine and never changes.
+    CageEngine(int slot, Context& ctx, CageView& view, const CageMap& map);
 
     // Working fields of the window, 0 when it opens, never saved.
 
@@ -141,6 +143,7 @@ class CageEngine {
     int slot_;
     Context& ctx_;
     CageView& view_;
+    const CageMap& map_;
     // In CageTimer order; only the decision runs when the window opens.
     std::array<bool, 6> timers_{true, false, false, false, false, false};
     // Walks go to a handful of fixed targets: one plan each, made at the first walk there. The

@@ -210,7 +210,7 @@ void CageEngine::Drop() {
     pet.PosX = Snap(pet.PosX, 16, 272);
     pet.PosY = Snap(pet.PosY, 80, 208);
     pet.PosY = static_cast<std::int16_t>(pet.PosY - 48);
-    const CageMap& map = ctx_.state.cageMap;
+    const CageMap& map = map_;
     if (map.At(pet.PosX, pet.PosY) != 1) {
         pet.PosX = 80;
         pet.PosY = 160;

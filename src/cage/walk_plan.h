@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "cage/cage_map.h"
 #include "cage/direction.h"
-#include "house/cage_map.h"
 
 namespace pikorino {
 

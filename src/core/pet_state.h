@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "house/cage_map.h"
-
 namespace pikorino {
 
 // What the hamster in its cage is doing, by the codes the whole behaviour shares.
@@ -86,7 +84,6 @@ struct ProgramState {
     std::int16_t DialogSlot = 0;
     // When the running load began: the "now" of its catch-up.
     double LoadTime = 0;
-    CageMap cageMap;
     // Mouse-timer samples, shared by both house windows.
     ScreenPoint CursorPos;
     ScreenPoint CursorLast;

@@ -1,4 +1,4 @@
-#include "house/house_window.h"
+#include "house/qt/house_window.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,15 @@
 
 namespace pikorino {
 namespace {
+
+const CageMap& Map() {
+    static const CageMap map = [] {
+        CageMap built;
+        built.BuildCageMap();
+        return built;
+    }();
+    return map;
+}
 
 HouseWindowHooks NoHooks() {
     HouseWindowHooks hooks;
@@ -51,7 +60,7 @@ TEST(HouseWindowForm, MetersRoundAndClampAndAFullVigourBarOffersLettingOut) {
         pet.Needs = {c.needs, c.needs, c.needs};
         pet.Exercise = c.exercise;
         pet.Vigour = c.vigour;
-        HouseWindow window(w.ctx, 1, NoHooks());
+        HouseWindow window(w.ctx, 1, Map(), NoHooks());
         window.SetForm();
         EXPECT_EQ(Child<QWidget>(window, "Gmeter2").width(), c.appetiteWidth) << c.needs;
         EXPECT_EQ(Child<QWidget>(window, "Gmeter1").width(), c.exerciseWidth) << c.exercise;
@@ -66,7 +75,7 @@ TEST(HouseWindowForm, ShowsTheNameAsPlainTextInTheLabelAndTheCaption) {
     w.state.Pet(2).ham_Name = "<b>x</b>";
     w.state.Pet(2).val_Age = 12;
     w.state.Pet(2).val_Love = -3;
-    HouseWindow window(w.ctx, 2, NoHooks());
+    HouseWindow window(w.ctx, 2, Map(), NoHooks());
     window.SetForm();
     EXPECT_EQ(window.windowTitle(), "ピコリノ2 - <b>x</b>の家");
     EXPECT_EQ(Child<QLabel>(window, "lbl_name").text(), "<b>x</b>");
@@ -79,7 +88,7 @@ TEST(HouseWindowTimers, RunWhatTheEngineEnablesAtTheIntervalsOfTheSlot) {
     const int intervals[2][6] = {{500, 300, 300, 300, 300, 300}, {500, 200, 200, 300, 300, 100}};
     for (const int slot : {1, 2}) {
         fakes::TestWorld w;
-        HouseWindow window(w.ctx, slot, NoHooks());
+        HouseWindow window(w.ctx, slot, Map(), NoHooks());
         const auto timer = [&window](int number) -> QTimer& {
             return Child<QTimer>(window, ("Timer" + std::to_string(number)).c_str());
         };
@@ -125,7 +134,7 @@ TEST(HouseWindowCage, AWindowNotOnScreenPaintsTheLatestScene) {
     PetState& pet = w.state.Pet(1);
     pet.PosX = 120;
     pet.PosY = 150;
-    HouseWindow window(w.ctx, 1, NoHooks());
+    HouseWindow window(w.ctx, 1, Map(), NoHooks());
     SlotScenePictures pictures(1);
     Scene expected(kSceneLayout1, pictures.Views());
 

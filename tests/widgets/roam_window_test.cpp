@@ -1,4 +1,4 @@
-#include "roam/roam_window.h"
+#include "roam/qt/roam_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "dialogs/settings_dialog.h"
+#include "dialogs/qt/settings_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "core/naming_dialog.h"
+#include "core/qt/naming_dialog.h"
 #include "core/store_keys.h"
 #include "fakes/test_world.h"
 

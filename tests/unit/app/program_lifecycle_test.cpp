@@ -4,8 +4,8 @@
 
 #include "core/naming.h"
 #include "core/store_keys.h"
+#include "fakes/case_fakes.h"
 #include "fakes/test_world.h"
-#include "unit/dialogs/case_fakes.h"
 
 namespace pikorino {
 namespace {

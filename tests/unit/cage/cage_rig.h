@@ -26,11 +26,20 @@ inline double UF(int n, int v) {
     return (v + 0.5) / n;
 }
 
+// The cage map as the program builds it once.
+inline const CageMap& BuiltCageMap() {
+    static const CageMap map = [] {
+        CageMap built;
+        built.BuildCageMap();
+        return built;
+    }();
+    return map;
+}
+
 // One house window's engine over a scripted world: the real cage map, sound on, the hamster
 // at its start position with plenty of every need.
 struct CageRig {
     explicit CageRig(int slot = 1) : slot(slot) {
-        state.cageMap.BuildCageMap();
         state.flg_Sound = 1;
         pet.PosX = 64;
         pet.PosY = 144;
@@ -58,7 +67,7 @@ struct CageRig {
         return on;
     }
     // Inside the map and on a cell where the hamster may stand.
-    bool OnFreeCell() const { return state.cageMap.At(pet.PosX, pet.PosY) == 0; }
+    bool OnFreeCell() const { return BuiltCageMap().At(pet.PosX, pet.PosY) == 0; }
     // Leaves only the given timers on.
     void OnlyTimers(std::initializer_list<int> on) {
         for (int t = 1; t <= 6; ++t) {
@@ -79,7 +88,7 @@ struct CageRig {
     LoggingSound sound{log};
     Context ctx{state, clock, random, store, sound};
     RecordingView view{log, pet};
-    CageEngine engine{slot, ctx, view};
+    CageEngine engine{slot, ctx, view, BuiltCageMap()};
 };
 
 }  // namespace pikorino::cage_test

@@ -267,7 +267,6 @@ TEST(DecisionTick, ASpentHamsterRestsDoesNothingOrBegsInTheRightProportions) {
     for (int slot : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "slot " << slot);
         ProgramState state;
-        state.cageMap.BuildCageMap();
         fakes::FixedClock clock;
         StdRandom random;
         random.Reseed(12345.678);
@@ -277,7 +276,7 @@ TEST(DecisionTick, ASpentHamsterRestsDoesNothingOrBegsInTheRightProportions) {
         Context ctx{state, clock, random, store, sound};
         PetState& pet = state.Pet(slot);
         RecordingView view{log, pet};
-        CageEngine engine(slot, ctx, view);
+        CageEngine engine(slot, ctx, view, BuiltCageMap());
         pet.PosX = 64;
         pet.PosY = 144;
 

@@ -60,7 +60,6 @@ struct Month {
 class MonthOfOneCage {
   public:
     MonthOfOneCage(int slot, unsigned seed) : slot_(slot), user_(seed) {
-        state_.cageMap.BuildCageMap();
         state_.flg_Sound = 1;
         state_.Pet(slot).flg_Game = true;
     }
@@ -87,7 +86,7 @@ class MonthOfOneCage {
     }
 
     void CheckOnFloor(const char* when) {
-        if (state_.cageMap.At(Pet().PosX, Pet().PosY) != 0) {
+        if (BuiltCageMap().At(Pet().PosX, Pet().PosY) != 0) {
             Fault(month_.offFloor, std::string("off the floor ") + when);
         }
     }
@@ -102,7 +101,7 @@ class MonthOfOneCage {
         now_ = day * kDay;
         clock_.now = start_ + static_cast<double>(now_) / kDay;
         TimerWatchingView view;
-        CageEngine engine(slot_, ctx_, view);
+        CageEngine engine(slot_, ctx_, view, BuiltCageMap());
         engine.Open();
         std::array<std::int64_t, 6> due{};
         std::array<bool, 6> running{};

@@ -58,7 +58,7 @@ class CountingSound final : public SoundPlayer {
 // One house window: its engine and its timers, each firing an interval after it was switched
 // on and then every interval while it stays on.
 struct Window {
-    Window(int slot, Context& ctx) : view(slot), engine(slot, ctx, view) {}
+    Window(int slot, Context& ctx, const CageMap& map) : view(slot), engine(slot, ctx, view, map) {}
 
     CheckingView view;
     CageEngine engine;
@@ -70,7 +70,8 @@ struct Window {
 
 TEST(Soak, AWeekOfBothCagesWithAUserAtTheMouseDrawsOnlyFramesThatExist) {
     ProgramState state;
-    state.cageMap.BuildCageMap();
+    CageMap map;
+    map.BuildCageMap();
     state.flg_Sound = 1;
     const double start = DateFromParts({2027, 4, 27, 8, 0, 0});  // crosses into May
     fakes::FixedClock clock(start);
@@ -87,7 +88,7 @@ TEST(Soak, AWeekOfBothCagesWithAUserAtTheMouseDrawsOnlyFramesThatExist) {
     }
     std::vector<std::unique_ptr<Window>> windows;
     for (int slot : {1, 2}) {
-        windows.push_back(std::make_unique<Window>(slot, ctx));
+        windows.push_back(std::make_unique<Window>(slot, ctx, map));
         windows.back()->engine.Open();
     }
     random.Reseed(4242.0);

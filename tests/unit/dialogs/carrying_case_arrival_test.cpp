@@ -3,10 +3,10 @@
 #include <array>
 
 #include "cage/mouse_timer.h"
-#include "case_fakes.h"
 #include "case_fixtures.h"
 #include "core/startup.h"
 #include "dialogs/carrying_case.h"
+#include "fakes/case_fakes.h"
 #include "fakes/test_world.h"
 
 namespace pikorino {

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "case_fakes.h"
 #include "dialogs/carrying_case.h"
 #include "dialogs/carrying_case_folder_file.h"
+#include "fakes/case_fakes.h"
 #include "fakes/test_world.h"
 
 namespace pikorino {

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "case_fakes.h"
 #include "case_fixtures.h"
 #include "dialogs/carrying_case.h"
+#include "fakes/case_fakes.h"
 #include "fakes/test_world.h"
 
 namespace pikorino {

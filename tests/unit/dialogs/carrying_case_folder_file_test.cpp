@@ -6,9 +6,9 @@
 #include <fstream>
 #include <optional>
 
-#include "case_fakes.h"
+#include "fakes/case_fakes.h"
+#include "fakes/file_size_limit.h"
 #include "fakes/test_world.h"
-#include "file_size_limit.h"
 
 namespace pikorino {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "case_fakes.h"
 #include "case_fixtures.h"
 #include "core/startup.h"
 #include "core/text_forms.h"
 #include "dialogs/carrying_case.h"
+#include "fakes/case_fakes.h"
 #include "fakes/test_world.h"
 
 namespace pikorino {

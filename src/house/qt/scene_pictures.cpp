@@ -1,4 +1,4 @@
-#include "house/scene_pictures.h"
+#include "house/qt/scene_pictures.h"
 
 #include <QImage>
 #include <QString>

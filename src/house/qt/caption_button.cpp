@@ -1,4 +1,4 @@
-#include "house/caption_button.h"
+#include "house/qt/caption_button.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

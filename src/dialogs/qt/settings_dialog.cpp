@@ -1,9 +1,9 @@
-#include "dialogs/settings_dialog.h"
+#include "dialogs/qt/settings_dialog.h"
 
 #include <QFrame>
 
-#include "core/qt_look.h"
-#include "core/qt_twips.h"
+#include "core/qt/look.h"
+#include "core/qt/twips.h"
 #include "dialogs/settings.h"
 
 namespace pikorino {

@@ -1,18 +1,18 @@
-#include "core/desktop_shell.h"
+#include "app/qt/desktop_shell.h"
 
 #include <QApplication>
 #include <QTimer>
 
-#include "core/naming_dialog.h"
 #include "core/options.h"
-#include "core/qt_settings_store.h"
-#include "core/qt_twips.h"
-#include "core/ran_away_dialog.h"
+#include "core/qt/naming_dialog.h"
+#include "core/qt/ran_away_dialog.h"
+#include "core/qt/settings_store.h"
+#include "core/qt/twips.h"
 #include "core/save_pets.h"
 #include "core/startup.h"
-#include "dialogs/health_dialog.h"
+#include "dialogs/qt/health_dialog.h"
+#include "dialogs/qt/settings_dialog.h"
 #include "dialogs/settings.h"
-#include "dialogs/settings_dialog.h"
 
 namespace pikorino {
 
@@ -33,7 +33,7 @@ DesktopShell::~DesktopShell() = default;
 void DesktopShell::Start() {
     splash_ = std::make_unique<SplashWindow>([this] { lifecycle_.StartupTick(); });
     splash_->show();
-    ctx_.state.cageMap.BuildCageMap();
+    cageMap_.BuildCageMap();
 }
 
 void DesktopShell::SetTopmost(int slot, int on) {
@@ -74,7 +74,8 @@ void DesktopShell::OpenHouseWindow(int slot) {
     hooks.openSettings = [this](int s) { OpenSettings(s); };
     hooks.openRoam = [this](int s) { OpenRoam(s); };
     hooks.closeRoam = [this](int s) { CloseRoam(s); };
-    windows_[slot == 1 ? 0 : 1] = std::make_unique<HouseWindow>(ctx_, slot, std::move(hooks));
+    windows_[slot == 1 ? 0 : 1] =
+        std::make_unique<HouseWindow>(ctx_, slot, cageMap_, std::move(hooks));
     HouseWindow* window = Window(slot);
     // The start position, centred like a first load: the carrying-case import stores it before
     // any load has placed the window, and the window must stand where that says.

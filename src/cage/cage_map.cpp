@@ -1,4 +1,4 @@
-#include "house/cage_map.h"
+#include "cage/cage_map.h"
 
 namespace pikorino {
 

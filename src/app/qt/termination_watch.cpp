@@ -1,4 +1,4 @@
-#include "core/termination_watch.h"
+#include "app/qt/termination_watch.h"
 
 #include <fcntl.h>
 #include <unistd.h>

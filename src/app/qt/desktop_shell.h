@@ -6,13 +6,13 @@
 
 #include "app/program_lifecycle.h"
 #include "core/context.h"
+#include "core/qt/splash_window.h"
 #include "core/shell.h"
-#include "core/splash_window.h"
 #include "dialogs/carrying_case_folder_file.h"
-#include "dialogs/message_boxes.h"
-#include "house/house_window.h"
+#include "dialogs/qt/message_boxes.h"
+#include "house/qt/house_window.h"
+#include "roam/qt/roam_window.h"
 #include "roam/roam_walk.h"
-#include "roam/roam_window.h"
 
 namespace pikorino {
 
@@ -63,6 +63,8 @@ class DesktopShell final : public Shell {
     CarryingCaseFolderFile carryingCase_;
     MessageBoxes messages_;
     ProgramLifecycle lifecycle_{ctx_, *this, carryingCase_, messages_};
+    // Built as the splash opens, before any house window.
+    CageMap cageMap_;
     std::unique_ptr<SplashWindow> splash_;
     std::array<std::unique_ptr<HouseWindow>, 2> windows_;
     // The walk of each slot's roaming hamster carries on from one outing to the next.

@@ -1,4 +1,4 @@
-#include "core/pulse_sound_player.h"
+#include "core/qt/pulse_sound_player.h"
 
 #include <pulse/proplist.h>
 

@@ -1,4 +1,4 @@
-#include "house/cage_picture.h"
+#include "house/qt/cage_picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

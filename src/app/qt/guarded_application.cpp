@@ -1,4 +1,4 @@
-#include "core/guarded_application.h"
+#include "app/qt/guarded_application.h"
 
 #include "core/fault.h"
 

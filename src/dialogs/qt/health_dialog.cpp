@@ -1,10 +1,10 @@
-#include "dialogs/health_dialog.h"
+#include "dialogs/qt/health_dialog.h"
 
 #include <QPushButton>
 
 #include "core/options.h"
-#include "core/qt_look.h"
-#include "core/qt_twips.h"
+#include "core/qt/look.h"
+#include "core/qt/twips.h"
 #include "dialogs/health.h"
 
 namespace pikorino {

@@ -1,4 +1,4 @@
-#include "core/qt_look.h"
+#include "core/qt/look.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

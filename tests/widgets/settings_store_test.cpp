@@ -1,4 +1,4 @@
-#include "core/qt_settings_store.h"
+#include "core/qt/settings_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/store_keys.h"
-#include "unit/dialogs/file_size_limit.h"
+#include "fakes/file_size_limit.h"
 
 namespace pikorino {
 namespace {

@@ -1,7 +1,7 @@
-#include "core/splash_window.h"
+#include "core/qt/splash_window.h"
 
-#include "core/qt_look.h"
-#include "core/qt_twips.h"
+#include "core/qt/look.h"
+#include "core/qt/twips.h"
 
 namespace pikorino {
 

@@ -13,9 +13,9 @@
 #include "cage/cage_engine.h"
 #include "cage/cage_view.h"
 #include "core/context.h"
-#include "house/cage_picture.h"
+#include "house/qt/cage_picture.h"
+#include "house/qt/scene_pictures.h"
 #include "house/scene.h"
-#include "house/scene_pictures.h"
 
 namespace pikorino {
 
@@ -33,7 +33,8 @@ struct HouseWindowHooks {
 // engine's timers and draws what the engine asks for. Closing it ends the program.
 class HouseWindow final : public QWidget, public CageView {
   public:
-    HouseWindow(Context& ctx, int slot, HouseWindowHooks hooks);
+    // map: where the hamster may stand, built once for every window.
+    HouseWindow(Context& ctx, int slot, const CageMap& map, HouseWindowHooks hooks);
     ~HouseWindow() override;
 
     int Slot() const { return slot_; }

@@ -1,11 +1,11 @@
-#include "core/naming_dialog.h"
+#include "core/qt/naming_dialog.h"
 
 #include <QFrame>
 #include <QLabel>
 
 #include "core/naming.h"
-#include "core/qt_look.h"
-#include "core/qt_twips.h"
+#include "core/qt/look.h"
+#include "core/qt/twips.h"
 
 namespace pikorino {
 namespace {

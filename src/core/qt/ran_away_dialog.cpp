@@ -1,10 +1,10 @@
-#include "core/ran_away_dialog.h"
+#include "core/qt/ran_away_dialog.h"
 
 #include <QPushButton>
 
 #include "core/naming.h"
-#include "core/qt_look.h"
-#include "core/qt_twips.h"
+#include "core/qt/look.h"
+#include "core/qt/twips.h"
 
 namespace pikorino {
 

@@ -1,4 +1,4 @@
-#include "house/house_window.h"
+#include "house/qt/house_window.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -7,9 +7,9 @@
 #include "cage/meters.h"
 #include "cage/mouse_timer.h"
 #include "core/options.h"
-#include "core/qt_look.h"
-#include "house/caption_button.h"
+#include "core/qt/look.h"
 #include "house/care.h"
+#include "house/qt/caption_button.h"
 #include "house/scene_layout.h"
 
 namespace pikorino {
@@ -42,13 +42,13 @@ QWidget* MeterBar(QWidget* parent, QPoint at, QColor colour) {
 
 }  // namespace
 
-HouseWindow::HouseWindow(Context& ctx, int slot, HouseWindowHooks hooks)
+HouseWindow::HouseWindow(Context& ctx, int slot, const CageMap& map, HouseWindowHooks hooks)
     : ctx_(ctx),
       slot_(slot),
       hooks_(std::move(hooks)),
       pictures_(slot),
       scene_(slot == 1 ? kSceneLayout1 : kSceneLayout2, pictures_.Views()),
-      engine_(slot, ctx, *this) {
+      engine_(slot, ctx, *this, map) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -9,17 +9,17 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/qt/desktop_shell.h"
+#include "app/qt/guarded_application.h"
+#include "app/qt/single_instance.h"
+#include "app/qt/termination_watch.h"
 #include "core/clock.h"
 #include "core/context.h"
-#include "core/desktop_shell.h"
-#include "core/guarded_application.h"
 #include "core/program_folders.h"
-#include "core/pulse_sound_player.h"
-#include "core/qt_look.h"
-#include "core/qt_settings_store.h"
+#include "core/qt/look.h"
+#include "core/qt/pulse_sound_player.h"
+#include "core/qt/settings_store.h"
 #include "core/random.h"
-#include "core/single_instance.h"
-#include "core/termination_watch.h"
 
 namespace {
 

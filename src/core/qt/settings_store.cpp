@@ -1,4 +1,4 @@
-#include "core/qt_settings_store.h"
+#include "core/qt/settings_store.h"
 
 #include <sys/stat.h>
 

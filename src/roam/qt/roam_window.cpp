@@ -1,4 +1,4 @@
-#include "roam/roam_window.h"
+#include "roam/qt/roam_window.h"
 
 #include <xcb/xcb.h>
 #include <QGuiApplication>
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/qt_twips.h"
+#include "core/qt/twips.h"
 
 namespace pikorino {
 namespace {
