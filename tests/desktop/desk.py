@@ -172,12 +172,27 @@ class Program:
         return self
 
     def __exit__(self, *exc):
+        if exc[0] is not None:
+            self.report_failure()
         self.stop()
         if exc[0] is None:
             shutil.rmtree(self.root, ignore_errors=True)
         else:
             print(f"kept {self.root} for inspection")
         return False
+
+    def report_failure(self):
+        """What a failed test leaves to look at: the screen as it was, and the program's last
+        words."""
+        shot = os.path.join(self.root, "failure.png")
+        taken = subprocess.run(["import", "-window", "root", shot], capture_output=True)
+        print(f"screen at the failure: {shot}" if taken.returncode == 0 else
+              f"no picture of the screen: {taken.stderr.decode(errors='replace').strip()}")
+        log = os.path.join(self.root, "program.log")
+        if os.path.exists(log):
+            with open(log, encoding="utf-8", errors="replace") as f:
+                tail = f.readlines()[-20:]
+            print("the program's log ends with:\n" + ("".join(tail) or "(nothing)\n"), end="")
 
 
 def client_image(window, path):
@@ -208,6 +223,12 @@ HOUSE_SETTINGS_BUTTON = (296 + 28, 208 + 16)
 HOUSE_EXIT_BUTTON = (296 + 28, 280 + 16)
 SETTINGS_ADOPT_BUTTON = (136 + 48, 8 + 12)  # 2匹目を飼う
 SETTINGS_MOVE_BUTTON = (136 + 48, 48 + 12)  # 引越しする
+SETTINGS_KEEP_ON_TOP = (8 + 8, 8 + 8)  # いつでも見える
+SETTINGS_OK_BUTTON = (8 + 48, 56 + 12)
+NAMING_NAME_BOX = [(8 + 90, 46 + 174 + 10), (8 + 208 + 90, 46 + 174 + 10)]  # slot 1, slot 2
+NAMING_OK_BUTTON = (328 + 44, 250 + 12)
+HEALTH_OINTMENT_BUTTON = (264 + 32, 40 + 36)
+HEALTH_OK_BUTTON = (232 + 48, 128 + 12)
 
 
 def cage_image(window, path):
@@ -479,3 +500,11 @@ def earn_full_vigour(program, house):
     xdotool("mousemove", *map(str, corners[turn % 2]))
     _, gained = wait_mouse_tick(program)
     check(gained >= FULL_VIGOUR, f"vigour {gained} after the last sample")
+
+
+def kept_hamster_ini(slot=1, name="Hamu", **keys):
+    """A kept hamster's section of the settings file with the given keys; keys that are no
+    Python names (Lastdate3-1) come as a mapping: kept_hamster_ini(1, **{"Lastdate3-1": ...})."""
+    lines = ["[setting]" if slot == 1 else "[setting2]", "flg_Game=True", f"ham_Name={name}"]
+    lines += [f"{key}={value}" for key, value in keys.items()]
+    return "\n".join(lines) + "\n"

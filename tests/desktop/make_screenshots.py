@@ -10,25 +10,12 @@ import desk
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../docs/screenshots")
 SPLASH_SIZE = (475, 141)
-INI = """[setting]
-flg_Game=True
-ham_Name=ハムちゃん
-val_Love=60
-flg_Food=True
-flg_Water=True
-flg_Toilet=True
-Wleft=600
-Wtop=600
-[setting2]
-flg_Game=True
-ham_Name=チビ
-val_Love=40
-flg_Food=True
-flg_Water=True
-flg_Toilet=True
-Wleft=7200
-Wtop=600
-"""
+INI = (desk.kept_hamster_ini(
+        1, "ハムちゃん", val_Love=60, flg_Food="True", flg_Water="True", flg_Toilet="True",
+        Wleft=600, Wtop=600)
+    + desk.kept_hamster_ini(
+        2, "チビ", val_Love=40, flg_Food="True", flg_Water="True", flg_Toilet="True", Wleft=7200,
+        Wtop=600))
 
 
 def framed(window, name, seconds=4):

@@ -4,15 +4,7 @@ later keeps the new hamster instead of charging it the days since the abandoned 
 import desk
 
 # Slot 1 has friendliness to spare for 15 days away and three neglected items.
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-val_Love=1000
-Wleft=1500
-Wtop=1500
-"""
-NAME_BOX_2 = (8 + 208 + 90, 46 + 174 + 10)
-NAMING_OK = (328 + 44, 250 + 12)
+INI = desk.kept_hamster_ini(1, val_Love=1000, Wleft=1500, Wtop=1500)
 
 
 def adopt(house):
@@ -38,9 +30,9 @@ with desk.Program() as program:
     program.start(faketime="@2027-01-20 10:00:00")
     house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20)
     naming = adopt(house)
-    desk.click(naming, *NAME_BOX_2)
+    desk.click(naming, *desk.NAMING_NAME_BOX[1])
     desk.type_text("Kun")
-    desk.click(naming, *NAMING_OK)
+    desk.click(naming, *desk.NAMING_OK_BUTTON)
     second = desk.wait_window(r"^ピコリノ2 - Kunの家$", timeout=10)
     desk.check(not desk.windows(r"はいなくなりました$"), "the new hamster does not run away")
     desk.click(desk.activate(second), *desk.HOUSE_EXIT_BUTTON)

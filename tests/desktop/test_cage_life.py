@@ -5,16 +5,9 @@ import os
 
 import desk
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-val_Love=60
-cnt_Move=1000
-cnt_Click=100
-flg_Food=True
-flg_Water=True
-flg_Toilet=True
-"""
+INI = desk.kept_hamster_ini(
+        1, val_Love=60, cnt_Move=1000, cnt_Click=100, flg_Food="True", flg_Water="True",
+        flg_Toilet="True")
 
 
 with desk.Program() as program:

@@ -7,23 +7,12 @@ import desk
 # Five days away, the dish empty since 5.2 days, the bottle changed a day ago, the toilet
 # cleaned 0.1 days ago, adopted a minute less than 10.5 days before 2027-01-05 10:00 (the load
 # comes seconds after the start; dates in the C locale's form).
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-val_Love=20
-cnt_Move=2500
-cnt_Click=90
-flg_Food=False
-flg_Water=True
-flg_Toilet=True
-Lastdate=12/25/26 22:01:00
-Lastdate2=12/31/26 10:00:00
-Lastdate3-1=12/31/26 05:12:00
-Lastdate3-2=01/04/27 10:00:00
-Lastdate3-3=01/05/27 07:36:00
-Lastdate4=01/05/27 10:00:00
-val_State=0
-"""
+INI = desk.kept_hamster_ini(
+        1, val_Love=20, cnt_Move=2500, cnt_Click=90, flg_Food="False", flg_Water="True",
+        flg_Toilet="True", Lastdate="12/25/26 22:01:00", Lastdate2="12/31/26 10:00:00",
+        Lastdate4="01/05/27 10:00:00", val_State=0,
+        **{"Lastdate3-1": "12/31/26 05:12:00", "Lastdate3-2": "01/04/27 10:00:00",
+           "Lastdate3-3": "01/05/27 07:36:00"})
 
 with desk.Program() as program:
     program.write_ini(INI)

@@ -6,10 +6,7 @@ import subprocess
 
 import desk
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-"""
+INI = desk.kept_hamster_ini(1)
 # The button column: every caption there is Japanese.
 BUTTONS = (296, 0, 57, 313)
 

@@ -10,12 +10,7 @@ import time
 import desk
 
 NAME = "h" * 6000
-INI = f"""[setting]
-flg_Game=True
-ham_Name={NAME}
-Wleft=1500
-Wtop=1500
-"""
+INI = desk.kept_hamster_ini(1, NAME, Wleft=1500, Wtop=1500)
 # Below the settings file and the carrying case, both of which hold the name.
 LIMIT = 4096
 

@@ -3,9 +3,6 @@ and what closing it leaves in the settings file."""
 
 import desk
 
-# Naming dialog: the slot-2 name box, and OK.
-NAME_BOX_2 = (8 + 208 + 90, 46 + 174 + 10)
-OK_BUTTON = (328 + 44, 250 + 12)
 
 with desk.Program() as program:
     program.start()
@@ -13,9 +10,9 @@ with desk.Program() as program:
     desk.check(desk.geometry(splash)[2:] == (475, 141), "the splash is 7125 x 2115 twips")
 
     naming = desk.wait_window(r"^ハムスターを飼おう$", timeout=10)
-    desk.click(naming, *NAME_BOX_2)
+    desk.click(naming, *desk.NAMING_NAME_BOX[1])
     desk.type_text("<b>Chibi</b>")
-    desk.click(naming, *OK_BUTTON)
+    desk.click(naming, *desk.NAMING_OK_BUTTON)
 
     house = desk.wait_window(r"^ピコリノ2 - ", timeout=10)
     desk.check(desk.windows(r"^ピコリノ2 - ") == [house], "only one house window opens")

@@ -7,36 +7,15 @@ from datetime import datetime
 
 import desk
 
-OINTMENT_BUTTON = (264 + 32, 40 + 36)
-OK_BUTTON = (232 + 48, 128 + 12)
 DATE_FORMAT = "%m/%d/%y %H:%M:%S"
 
 # The clock starts at 2027-01-05 10:00: slot 2's last look is 13 hours old, slot 1's one hour.
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-val_Love=30
-flg_Food=True
-flg_Water=True
-flg_Toilet=True
-Lastdate4=01/05/27 09:00:00
-val_State=0
-Wleft=1500
-Wtop=1500
-Wpos=1
-
-[setting2]
-flg_Game=True
-ham_Name=Chibi
-val_Love=20
-flg_Food=True
-flg_Water=True
-flg_Toilet=True
-Lastdate4=01/04/27 21:00:00
-val_State=2
-Wleft=9000
-Wtop=4500
-"""
+INI = (desk.kept_hamster_ini(
+        1, val_Love=30, flg_Food="True", flg_Water="True", flg_Toilet="True",
+        Lastdate4="01/05/27 09:00:00", val_State=0, Wleft=1500, Wtop=1500, Wpos=1)
+    + desk.kept_hamster_ini(
+        2, "Chibi", val_Love=20, flg_Food="True", flg_Water="True", flg_Toilet="True",
+        Lastdate4="01/04/27 21:00:00", val_State=2, Wleft=9000, Wtop=4500))
 
 
 def looked(section):
@@ -67,13 +46,13 @@ with desk.Program() as program:
                "slot 1's look date is left alone")
     desk.check(opened["setting2"]["val_State"] == "2", "looking alone does not cure")
 
-    desk.click(dialog, *OINTMENT_BUTTON)
+    desk.click(dialog, *desk.HEALTH_OINTMENT_BUTTON)
     desk.wait_for(lambda: program.ini()["setting2"]["val_State"] == "0", timeout=5,
                   what="the ointment to store val_State 0 for slot 2")
     desk.check(program.ini()["setting"]["Lastdate4"] == loaded["setting"]["Lastdate4"],
                "slot 1's look date is still left alone")
 
-    desk.click(dialog, *OK_BUTTON)
+    desk.click(dialog, *desk.HEALTH_OK_BUTTON)
     desk.wait_for(lambda: not desk.windows(r"^Chibiの様子$"), timeout=5, what="OK to close it")
     desk.wait_for(lambda: "_NET_WM_STATE_ABOVE" in desk.window_state(house), timeout=5,
                   what="the house window back on top (Wpos 1)")

@@ -9,17 +9,9 @@ YELLOW, BLUE, BLACK = (255, 255, 0), (23, 64, 255), (0, 0, 0)
 # The dish cell in client pixels: the cage starts inside a 2-pixel border.
 DISH = (2 + 193, 2 + 173, 68, 41)
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-val_Love=20
-cnt_Move=1000
-cnt_Click=150
-flg_Food=False
-flg_Water=False
-flg_Toilet=True
-Wpos=1
-"""
+INI = desk.kept_hamster_ini(
+        1, val_Love=20, cnt_Move=1000, cnt_Click=150, flg_Food="False", flg_Water="False",
+        flg_Toilet="True", Wpos=1)
 
 
 def dish(image):

@@ -8,16 +8,9 @@ import desk
 
 
 # Negative exercise and needs are never spent by the cage life, so the totals stay predictable.
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-val_Love=50
-cnt_Move=-2000
-cnt_Click=-50
-flg_Food=True
-flg_Water=True
-flg_Toilet=True
-"""
+INI = desk.kept_hamster_ini(
+        1, val_Love=50, cnt_Move=-2000, cnt_Click=-50, flg_Food="True", flg_Water="True",
+        flg_Toilet="True")
 
 with desk.Program() as program:
     program.write_ini(INI)

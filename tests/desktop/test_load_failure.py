@@ -5,19 +5,12 @@ import time
 
 import desk
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-val_Love=20
-Lastdate=12/25/26 22:00:00
-Lastdate3-2=Tue 01/05/27 10:00:00
-[setting2]
-flg_Game=True
-ham_Name=Kun
-Lastdate=12/25/26 22:00:00
-Lastdate2=12/31/26 10:00:00
-Lastdate4=12/31/26 10:00:00
-"""
+INI = (desk.kept_hamster_ini(
+        1, val_Love=20, Lastdate="12/25/26 22:00:00",
+        **{"Lastdate3-2": "Tue 01/05/27 10:00:00"})
+    + desk.kept_hamster_ini(
+        2, "Kun", Lastdate="12/25/26 22:00:00", Lastdate2="12/31/26 10:00:00",
+        Lastdate4="12/31/26 10:00:00"))
 
 with desk.Program() as program:
     program.write_ini(INI)

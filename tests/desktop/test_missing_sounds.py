@@ -7,11 +7,7 @@ import shutil
 
 import desk
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-flg_Sound=1
-"""
+INI = desk.kept_hamster_ini(1, flg_Sound=1)
 CARE_KEYS = ["Lastdate3-1", "Lastdate3-2", "Lastdate3-3"]
 
 

@@ -13,25 +13,15 @@ import desk
 CLOCK = "2027-01-05 10:00:00"
 NAME = "チビ🐹"
 
-OLD_COMPUTER = f"""[setting]
+OLD_COMPUTER = (f"""[setting]
 Wpos=0
-[setting2]
-flg_Game=True
-ham_Name={NAME}
-cnt_Move=0
-cnt_Click=-2
-val_Love=120
-flg_Food=False
-flg_Water=False
-flg_Toilet=True
-Lastdate=01/05/2026 12:00:00 AM
-Lastdate2=12/31/2026 09:00:00 PM
-Lastdate3-1=01/05/2027 09:00:00 AM
-Lastdate3-2=01/05/2027 04:00:01 AM
-Lastdate3-3=01/05/2027 06:00:00 AM
-Wleft=6000
-Wtop=3000
 """
+    + desk.kept_hamster_ini(
+        2, NAME, cnt_Move=0, cnt_Click=-2, val_Love=120, flg_Food="False", flg_Water="False",
+        flg_Toilet="True", Lastdate="01/05/2026 12:00:00 AM",
+        Lastdate2="12/31/2026 09:00:00 PM", Wleft=6000, Wtop=3000,
+        **{"Lastdate3-1": "01/05/2027 09:00:00 AM", "Lastdate3-2": "01/05/2027 04:00:01 AM",
+           "Lastdate3-3": "01/05/2027 06:00:00 AM"}))
 
 # Away for 4.54 days, counted as 5; a year kept; the free slot travels blank.
 CASE = (
@@ -42,16 +32,9 @@ CASE = (
     "#2027-01-05 04:00:01#,#2027-01-05 06:00:00#,#FALSE#,#FALSE#,#TRUE#,115\r\n"
 ).encode("utf-8")
 
-NEW_COMPUTER = """[setting]
-flg_Game=True
-ham_Name=先住
-cnt_Move=50
-val_Love=40
-Lastdate=2027年01月01日 10時00分00秒
-Lastdate2=2027年01月04日 10時00分00秒
-Wleft=1500
-Wtop=1500
-"""
+NEW_COMPUTER = desk.kept_hamster_ini(
+        1, "先住", cnt_Move=50, val_Love=40, Lastdate="2027年01月01日 10時00分00秒",
+        Lastdate2="2027年01月04日 10時00分00秒", Wleft=1500, Wtop=1500)
 
 CARRIED = {
     "flg_Game": "True", "ham_Name": NAME, "cnt_Move": "0", "cnt_Click": "-2", "val_Age": "365",

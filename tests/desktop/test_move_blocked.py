@@ -7,12 +7,7 @@ import os
 import desk
 
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-Wleft=1500
-Wtop=1500
-"""
+INI = desk.kept_hamster_ini(1, Wleft=1500, Wtop=1500)
 
 with desk.Program() as program:
     program.write_ini(INI)

@@ -5,10 +5,7 @@ import os
 
 import desk
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-"""
+INI = desk.kept_hamster_ini(1)
 
 with desk.Program() as program:
     program.write_ini(INI)

@@ -13,16 +13,9 @@ PROBE = os.path.join(desk.BUILD, "tests/desktop/tools/cursor_probe")
 # Free floor in front of the barrel, clear of the dish and the bottle (cage pixels).
 FLOOR_LEFT, FLOOR_RIGHT = (56, 176), (152, 176)
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-val_Love=60
-cnt_Move=1000
-cnt_Click=100
-flg_Food=True
-flg_Water=True
-flg_Toilet=True
-"""
+INI = desk.kept_hamster_ini(
+        1, val_Love=60, cnt_Move=1000, cnt_Click=100, flg_Food="True", flg_Water="True",
+        flg_Toilet="True")
 
 
 def rgba(path):

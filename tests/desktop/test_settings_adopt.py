@@ -5,20 +5,8 @@ window 1 on top at once and leave window 2 as it was."""
 import desk
 
 CLOCK = "2027-01-05 10:00:00"
-# Settings dialog: the "いつでも見える" box, "OK" and "2匹目を飼う".
-KEEP_ON_TOP = (8 + 8, 8 + 8)
-OK_BUTTON = (8 + 48, 56 + 12)
-# Naming dialog: the slot-2 name box, and OK.
-NAME_BOX_2 = (8 + 208 + 90, 46 + 174 + 10)
-NAMING_OK = (328 + 44, 250 + 12)
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-Wleft=1500
-Wtop=1500
-Wpos=0
-"""
+INI = desk.kept_hamster_ini(1, Wleft=1500, Wtop=1500, Wpos=0)
 
 
 def on_top(window):
@@ -38,9 +26,9 @@ with desk.Program() as program:
     desk.click(settings_of(first), *desk.SETTINGS_ADOPT_BUTTON)
     desk.wait_for(lambda: not desk.windows(r"^設定$"), 5, "the settings dialog to close")
     naming = desk.wait_active(desk.wait_window(r"^ハムスターを飼おう$"))
-    desk.click(naming, *NAME_BOX_2)
+    desk.click(naming, *desk.NAMING_NAME_BOX[1])
     desk.type_text("Kun")
-    desk.click(naming, *NAMING_OK)
+    desk.click(naming, *desk.NAMING_OK_BUTTON)
     # Settled before window 1 is clicked: focus the window manager gives a new window late
     # would stack a dialog opened meanwhile below it.
     second = desk.activate(desk.wait_window(r"^ピコリノ2 - Kunの家$"))
@@ -54,8 +42,8 @@ with desk.Program() as program:
     desk.check(not on_top(first) and not on_top(second), "neither window is on top yet")
 
     dialog = settings_of(first)
-    desk.click(dialog, *KEEP_ON_TOP)
-    desk.click(dialog, *OK_BUTTON)
+    desk.click(dialog, *desk.SETTINGS_KEEP_ON_TOP)
+    desk.click(dialog, *desk.SETTINGS_OK_BUTTON)
     desk.wait_for(lambda: not desk.windows(r"^設定$"), 5, "the settings dialog to close")
     options = program.ini()["setting"]
     desk.check((options.get("Wpos"), options.get("flg_Sound")) == ("1", "1"),

@@ -7,12 +7,7 @@ import shutil
 
 import desk
 
-INI = """[setting]
-flg_Game=True
-ham_Name=a[*]b
-Wleft=1500
-Wtop=1500
-"""
+INI = desk.kept_hamster_ini(1, "a[*]b", Wleft=1500, Wtop=1500)
 TITLE = r"^ピコリノ2 - a\[\*\]bの家$"
 
 

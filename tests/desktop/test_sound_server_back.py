@@ -8,10 +8,7 @@ import time
 
 import desk
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-"""
+INI = desk.kept_hamster_ini(1)
 RECONNECT_PAUSE = 10
 
 

@@ -8,12 +8,7 @@ import time
 
 import desk
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-cnt_Move=0
-cnt_Click=0
-"""
+INI = desk.kept_hamster_ini(1, cnt_Move=0, cnt_Click=0)
 
 
 with desk.Program() as program:

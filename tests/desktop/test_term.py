@@ -11,16 +11,9 @@ import desk
 SAVED_ONLY = ("val_Age", "flg_Food", "flg_Water", "flg_Toilet", "val_Love", "Wleft", "Wtop",
               "Lastdate3-3")
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-val_Love=40
-flg_Food=False
-flg_Water=False
-flg_Toilet=True
-Wleft=3000
-Wtop=3000
-"""
+INI = desk.kept_hamster_ini(
+        1, val_Love=40, flg_Food="False", flg_Water="False", flg_Toilet="True", Wleft=3000,
+        Wtop=3000)
 
 
 def remove_keys(path, keys):

@@ -4,17 +4,8 @@ both positions and ends the program."""
 import desk
 
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-Wleft=1500
-Wtop=1500
-[setting2]
-flg_Game=True
-ham_Name=Kun
-Wleft=9000
-Wtop=6000
-"""
+INI = (desk.kept_hamster_ini(1, Wleft=1500, Wtop=1500)
+    + desk.kept_hamster_ini(2, "Kun", Wleft=9000, Wtop=6000))
 
 with desk.Program() as program:
     program.write_ini(INI)

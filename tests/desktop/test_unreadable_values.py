@@ -3,19 +3,13 @@ repaired to its default, and a garbage flg_Game counts as kept where a name is s
 
 import desk
 
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-flg_Food=maybe
-Wleft=1500
-Wtop=1500
-
-[setting2]
+INI = (desk.kept_hamster_ini(1, flg_Food="maybe", Wleft=1500, Wtop=1500)
+    + """[setting2]
 flg_Game=yes
 ham_Name=Kun
 Wleft=6000
 Wtop=1500
-"""
+""")
 
 with desk.Program() as program:
     program.write_ini(INI)

@@ -6,11 +6,15 @@
 #include "cage/cage_engine.h"
 #include "fakes/fixed_clock.h"
 #include "fakes/memory_store.h"
+#include "fakes/recording_view.h"
 #include "fakes/scripted_random.h"
 #include "unit/cage/code_printers.h"
-#include "unit/cage/recording_view.h"
 
 namespace pikorino::cage_test {
+
+using fakes::EventLog;
+using fakes::LoggingSound;
+using fakes::RecordingView;
 
 // No cell of the cage lies more than 17 steps from a walk target. A walk takes two ticks a
 // step, at most one more to set the hamster down where a walk can start and one to notice the

@@ -9,7 +9,7 @@
 #include "core/pet_state.h"
 #include "core/sound.h"
 
-namespace pikorino::cage_test {
+namespace pikorino::fakes {
 
 // One log for the window and the speaker, so tests see what came before what.
 struct EventLog {
@@ -68,4 +68,4 @@ class LoggingSound final : public SoundPlayer {
     EventLog& log_;
 };
 
-}  // namespace pikorino::cage_test
+}  // namespace pikorino::fakes
