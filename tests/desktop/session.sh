@@ -23,30 +23,53 @@ export XDG_RUNTIME_DIR="$runtime_dir"
 screen=${DESKTOP_SCREEN:-1280x1024x24}
 export DESKTOP=${DESKTOP:-openbox}
 
-start_openbox() {
+# Tries a check every 0.1 s up to the given number of times; a part of the session that never
+# gets ready ends the session at once, saying which, instead of leaving a test to time out.
+wait_until() {
+    local what=$1 tries=$2
+    shift 2
+    for _ in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    echo "session.sh: $what never got ready" >&2
+    exit 1
+}
 
-# Xvfb picks a free display number itself and reports it once it is ready, so sessions that
-# start at the same moment never share one.
+# A private session bus for the compositor.
+start_bus() {
+    local bus="$runtime_dir/bus"
+    dbus-daemon --session --nofork --nopidfile --print-address=1 >"$bus" 2>/dev/null &
+    started+=($!)
+    wait_until "the session bus (dbus-daemon)" 100 test -s "$bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+x_display_answers() {
+    xdpyinfo >/dev/null 2>&1
+}
+
+sound_server_answers() {
+    pactl info >/dev/null 2>&1
+}
+
+start_openbox() {
+    # Xvfb picks a free display number itself and reports it once it is ready, so sessions that
+    # start at the same moment never share one.
     display_file=$(mktemp)
     Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp -noreset >"$display_file" 2>/dev/null &
     started+=($!)
     # Measuring scripts sample the X server's own CPU time.
     export DESKTOP_XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$display_file" ] && break
-        sleep 0.1
-    done
+    wait_until "the X server (Xvfb)" 100 test -s "$display_file"
     number=$(head -n 1 "$display_file")
     rm -f "$display_file"
-    [ -n "$number" ] || { echo "Xvfb did not start" >&2; exit 1; }
     export DISPLAY=":$number"
     # A Wayland session the caller runs in must not make this one look like Wayland.
     unset WAYLAND_DISPLAY XAUTHORITY
     export XDG_SESSION_TYPE=x11
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    wait_until "the X display $DISPLAY" 100 x_display_answers
     openbox --sm-disable >/dev/null 2>&1 &
     started+=($!)
 }
@@ -56,16 +79,8 @@ start_mutter() {
     # create a missing one through the umask.
     [ -d /tmp/.X11-unix ] || (umask 0 && mkdir -p -m 1777 /tmp/.X11-unix)
     [ -O /tmp/.X11-unix ] && chmod 1777 /tmp/.X11-unix
-    local bus="$runtime_dir/bus" log="$runtime_dir/mutter.log" size=${screen%x*}
-    dbus-daemon --session --nofork --nopidfile --print-address=1 >"$bus" 2>/dev/null &
-    started+=($!)
-    for _ in $(seq 100); do
-        [ -s "$bus" ] && break
-        sleep 0.1
-    done
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus")
-    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
-    export DBUS_SESSION_BUS_ADDRESS
+    local log="$runtime_dir/mutter.log" size=${screen%x*}
+    start_bus
     unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
     # Two fixed workspaces (plain mutter adds none by itself), from settings of this session
     # alone.
@@ -86,25 +101,18 @@ start_mutter() {
     done
     [ -n "$number" ] || { echo "mutter did not start Xwayland:" >&2; cat "$log" >&2; exit 1; }
     export DISPLAY=":$number" WAYLAND_DISPLAY="$socket" XDG_SESSION_TYPE=wayland
-    for _ in $(seq 100); do
-        XAUTHORITY=$(ls "$runtime_dir"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
-        [ -n "$XAUTHORITY" ] && XAUTHORITY="$XAUTHORITY" xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    wait_until "mutter's X authority file" 100 xwayland_answers
     export XAUTHORITY
 }
 
+xwayland_answers() {
+    XAUTHORITY=$(ls "$runtime_dir"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
+    [ -n "$XAUTHORITY" ] && XAUTHORITY="$XAUTHORITY" x_display_answers
+}
+
 start_kwin() {
-    local bus="$runtime_dir/bus" names="$runtime_dir/session" size=${screen%x*}
-    dbus-daemon --session --nofork --nopidfile --print-address=1 >"$bus" 2>/dev/null &
-    started+=($!)
-    for _ in $(seq 100); do
-        [ -s "$bus" ] && break
-        sleep 0.1
-    done
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$bus")
-    [ -n "$DBUS_SESSION_BUS_ADDRESS" ] || { echo "dbus-daemon did not start" >&2; exit 1; }
-    export DBUS_SESSION_BUS_ADDRESS
+    local names="$runtime_dir/session" size=${screen%x*}
+    start_bus
     # The installed binary carries a file capability, which a process that may gain no
     # privileges cannot run: a plain copy can.
     cp /usr/bin/kwin_wayland "$runtime_dir/kwin_wayland"
@@ -133,10 +141,7 @@ INNER
     export DISPLAY=$(sed -n 1p "$names") WAYLAND_DISPLAY=$(sed -n 2p "$names")
     export XDG_SESSION_TYPE=wayland
     [ -n "$(sed -n 3p "$names")" ] && export XAUTHORITY=$(sed -n 3p "$names")
-    for _ in $(seq 100); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    wait_until "the X display $DISPLAY" 100 x_display_answers
 }
 
 case "$DESKTOP" in
@@ -161,16 +166,14 @@ for _ in $(seq 20); do
     wait "$probe" 2>/dev/null
     [ $framed -eq 1 ] && break
 done
+[ $framed -eq 1 ] || { echo "session.sh: the window manager ($DESKTOP) never framed a window" >&2; exit 1; }
 
 if command -v pulseaudio >/dev/null 2>&1; then
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
         --load=module-native-protocol-unix \
         --load="module-null-sink sink_name=ci_null" >/dev/null 2>&1 &
     started+=($!)
-    for _ in $(seq 100); do
-        pactl info >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    wait_until "the sound server (pulseaudio)" 100 sound_server_answers
     pactl set-default-sink ci_null >/dev/null 2>&1
 fi
 

@@ -14,7 +14,8 @@ with desk.Program() as program:
     second = desk.wait_window(r"^ピコリノ2 - Kunの家$", timeout=15)
     desk.time.sleep(0.5)
     desk.xdotool("windowminimize", "--sync", first)
-    desk.check("_NET_WM_STATE_HIDDEN" in desk.window_state(first), "window 1 is minimised")
+    desk.wait_for(lambda: "_NET_WM_STATE_HIDDEN" in desk.window_state(first), 5,
+                  "window 1 to be minimised")
 
     desk.click(second, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the program ends normally")
