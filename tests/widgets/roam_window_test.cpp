@@ -49,8 +49,8 @@ struct Rig {
 
     Rig() {
         // Ticks run only when a test calls them.
-        window.Timer1.stop();
-        window.Timer2.stop();
+        window.findChild<QTimer*>("Timer1")->stop();
+        window.findChild<QTimer*>("Timer2")->stop();
         w.state.Pet(1).val_Love = 30;
     }
 };
@@ -66,7 +66,7 @@ TEST(RoamWindow, TakesTheOutlineOfEachFrameItShowsAndStepsInWholePixels) {
     rig.window.Timer1_Tick();
     EXPECT_EQ(rig.window.pos(), centre + QPoint(10, 0));
     EXPECT_TRUE(IsOutlineOf(rig.window.mask(), 6));
-    EXPECT_EQ(rig.window.Timer1.interval(), 200);
+    EXPECT_EQ(rig.window.findChild<QTimer*>("Timer1")->interval(), 200);
     rig.window.Timer1_Tick();
     EXPECT_EQ(rig.window.pos(), centre + QPoint(21, 0));
     EXPECT_TRUE(IsOutlineOf(rig.window.mask(), 7));

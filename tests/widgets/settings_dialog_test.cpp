@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -11,6 +15,20 @@
 
 namespace pikorino {
 namespace {
+
+// A control of a dialog by the name it carries.
+template <typename Control>
+Control& Child(const QWidget& dialog, const QString& name) {
+    Control* control = dialog.findChild<Control*>(name);
+    if (control == nullptr) {
+        throw std::logic_error("no control named " + name.toStdString());
+    }
+    return *control;
+}
+
+QString NameBox(int k) {
+    return QStringLiteral("Text1(%1)").arg(k);
+}
 
 using fakes::TestWorld;
 using TopmostCalls = std::vector<std::pair<int, int>>;
@@ -47,9 +65,11 @@ TEST(SettingsDialogWidget, OpensWithTheStoredOptionsAndOffersAdoptionOnlyWhileAS
         w.state.Pet(2).flg_Game = c.kept2;
         SettingsDialog dialog(w.ctx, [](int, int) {});
         const char* wpos = c.wpos ? c.wpos : "(none)";
-        EXPECT_EQ(dialog.Check1->isChecked(), c.check1) << "Wpos " << wpos;
-        EXPECT_EQ(dialog.Check2->isChecked(), c.check2) << "flg_Sound " << c.sound;
-        EXPECT_EQ(dialog.Command2->isEnabled(), c.adopt) << c.kept1 << c.kept2;
+        EXPECT_EQ(Child<QCheckBox>(dialog, "Check1").isChecked(), c.check1) << "Wpos " << wpos;
+        EXPECT_EQ(Child<QCheckBox>(dialog, "Check2").isChecked(), c.check2)
+            << "flg_Sound " << c.sound;
+        EXPECT_EQ(Child<QPushButton>(dialog, "Command2").isEnabled(), c.adopt)
+            << c.kept1 << c.kept2;
         EXPECT_EQ(dialog.windowTitle(), "設定");
     }
 }
@@ -70,8 +90,8 @@ TEST(SettingsDialogWidget, OkStoresBothBoxesAndPutsTheOpenersWindowOnTopAsTicked
         w.store.Put("setting", keys::kWpos, c.check1 ? "0" : "1");
         TopmostCalls topmost;
         SettingsDialog dialog(w.ctx, [&](int slot, int on) { topmost.emplace_back(slot, on); });
-        dialog.Check1->setChecked(c.check1);
-        dialog.Check2->setChecked(c.check2);
+        Child<QCheckBox>(dialog, "Check1").setChecked(c.check1);
+        Child<QCheckBox>(dialog, "Check2").setChecked(c.check2);
         Button(dialog, "OK")->click();
 
         EXPECT_EQ(w.store.Get("setting", keys::kWpos), c.wpos);
@@ -97,7 +117,7 @@ TEST(SettingsDialogWidget, TheActionButtonsCloseTheDialogWithTheirChoiceAndStore
         w.state.Pet(1).flg_Game = true;
         TopmostCalls topmost;
         SettingsDialog dialog(w.ctx, [&](int slot, int on) { topmost.emplace_back(slot, on); });
-        dialog.Check1->setChecked(true);
+        Child<QCheckBox>(dialog, "Check1").setChecked(true);
         Button(dialog, c.caption)->click();
 
         EXPECT_EQ(dialog.choice(), c.choice) << c.caption;
@@ -115,11 +135,11 @@ TEST(SettingsDialogWidget, TheAdoptionNamingDialogOffersOnlyTheFreeSlot) {
         w.state.Pet(kept).ham_Name = "先住";
         NamingDialog naming(w.ctx);
         const int k = kept - 1;
-        EXPECT_EQ(naming.Text1[k]->text(), "先住") << kept;
-        EXPECT_FALSE(naming.Text1[k]->isEnabled()) << kept;
-        EXPECT_TRUE(naming.Text1[1 - k]->isEnabled()) << kept;
-        EXPECT_TRUE(naming.Text1[1 - k]->text().isEmpty()) << kept;
-        EXPECT_TRUE(naming.okButton->isEnabled()) << kept;
+        EXPECT_EQ(Child<QLineEdit>(naming, NameBox(k)).text(), "先住") << kept;
+        EXPECT_FALSE(Child<QLineEdit>(naming, NameBox(k)).isEnabled()) << kept;
+        EXPECT_TRUE(Child<QLineEdit>(naming, NameBox(1 - k)).isEnabled()) << kept;
+        EXPECT_TRUE(Child<QLineEdit>(naming, NameBox(1 - k)).text().isEmpty()) << kept;
+        EXPECT_TRUE(Child<QPushButton>(naming, "okButton").isEnabled()) << kept;
     }
 }
 

@@ -52,6 +52,7 @@ NamingDialog::NamingDialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
         QLabel* prompt = PlainLabel("名前を付けてね", frame);
         prompt->setGeometry(8, 157, 185, 16);
         Text1[i] = new QLineEdit(frame);
+        Text1[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
         Text1[i]->setGeometry(8, 174, 185, 20);
 
         const PetState& pet = ctx.state.Pet(i + 1);
@@ -64,6 +65,7 @@ NamingDialog::NamingDialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
     }
 
     okButton = new QPushButton("OK", this);
+    okButton->setObjectName("okButton");
     okButton->setGeometry(328, 250, 89, 25);
     connect(okButton, &QPushButton::clicked, this, &NamingDialog::AcceptNames);
     UpdateOk();

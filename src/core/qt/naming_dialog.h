@@ -14,10 +14,11 @@ class NamingDialog final : public QDialog {
   public:
     NamingDialog(Context& ctx, QWidget* parent = nullptr);
 
+  private:
+    // Named after themselves ("Text1(0)", "Text1(1)", "okButton") for findChild.
     QLineEdit* Text1[2];
     QPushButton* okButton;
 
-  private:
     void UpdateOk();
     void AcceptNames();
 

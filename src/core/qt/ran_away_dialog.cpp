@@ -15,6 +15,7 @@ RanAwayDialog::RanAwayDialog(Context& ctx, const QString& name, QWidget* parent)
     setFont(GothicFont(9));
 
     Label1 = PlainLabel(name + "は家出してしまいました", this);
+    Label1->setObjectName("Label1");
     Label1->setGeometry(RectFromTwips(120, 120, 4095, 255));
     QLabel* label2 = PlainLabel("餌やり、水換え、トイレの掃除は欠かさないようにしてください", this);
     label2->setGeometry(RectFromTwips(120, 480, 4095, 375));

@@ -12,6 +12,7 @@ class RanAwayDialog final : public QDialog {
   public:
     RanAwayDialog(Context& ctx, const QString& name, QWidget* parent = nullptr);
 
+  private:
     QLabel* Label1;
 };
 

@@ -1,6 +1,7 @@
 #include "dialogs/qt/health_dialog.h"
 
 #include <QPushButton>
+#include <QToolButton>
 
 #include "core/options.h"
 #include "core/qt/look.h"
@@ -23,6 +24,7 @@ HealthDialog::HealthDialog(Context& ctx, std::function<void(int, int)> setTopmos
     setWindowTitle(LiteralTitle(QString::fromStdString(look.caption)));
 
     photo = new QLabel(this);
+    photo->setObjectName("photo");
     photo->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     photo->setLineWidth(2);
     photo->setAlignment(Qt::AlignCenter);
@@ -32,6 +34,7 @@ HealthDialog::HealthDialog(Context& ctx, std::function<void(int, int)> setTopmos
     photo->setPixmap(LoadSharpPicture(name, {100, 100}));
 
     lbl_msg = PlainLabel(QString::fromStdString(look.sentence), this);
+    lbl_msg->setObjectName("lbl_msg");
     lbl_msg->setGeometry(RectFromTwips(1800, 120, 3135, 375));
     lbl_msg->setFont(GothicFont(9));
 
@@ -58,7 +61,6 @@ HealthDialog::HealthDialog(Context& ctx, std::function<void(int, int)> setTopmos
             Treat(ctx);
             lbl_msg->setText(kTreatmentMessages[i]);
         });
-        treatments[i] = button;
     }
 
     auto* ok = new QPushButton("OK", this);

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QLabel>
-#include <QToolButton>
 #include <functional>
 
 #include "core/context.h"
@@ -16,9 +15,10 @@ class HealthDialog final : public QDialog {
     HealthDialog(Context& ctx, std::function<void(int slot, int on)> setTopmost,
                  QWidget* parent = nullptr);
 
+  private:
+    // Named after themselves for findChild.
     QLabel* photo;
     QLabel* lbl_msg;
-    QToolButton* treatments[3];
 };
 
 }  // namespace pikorino

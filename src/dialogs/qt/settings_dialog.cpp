@@ -23,9 +23,11 @@ SettingsDialog::SettingsDialog(Context& ctx, std::function<void(int, int)> setTo
 
     const SettingsChoices choices = ReadSettingsChoices(ctx);
     Check1 = new QCheckBox("いつでも見える", this);
+    Check1->setObjectName("Check1");
     Check1->setGeometry(RectFromTwips(120, 120, 1455, 255));
     Check1->setChecked(choices.keepOnTop);
     Check2 = new QCheckBox("サウンド", this);
+    Check2->setObjectName("Check2");
     Check2->setGeometry(RectFromTwips(120, 480, 1575, 255));
     Check2->setChecked(choices.sound);
 
@@ -44,6 +46,7 @@ SettingsDialog::SettingsDialog(Context& ctx, std::function<void(int, int)> setTo
     line->setGeometry(RectFromTwips(1800 - 15, 120, 30, 1080));
 
     Command2 = new QPushButton("2匹目を飼う", this);
+    Command2->setObjectName("Command2");
     Command2->setGeometry(RectFromTwips(2040, 120, 1455, 375));
     Command2->setEnabled(choices.canAdopt);
     connect(Command2, &QPushButton::clicked, this, [this] {

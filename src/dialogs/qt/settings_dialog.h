@@ -19,11 +19,12 @@ class SettingsDialog final : public QDialog {
 
     Choice choice() const { return choice_; }
 
+  private:
+    // Named after themselves for findChild.
     QCheckBox* Check1;
     QCheckBox* Check2;
     QPushButton* Command2;
 
-  private:
     Choice choice_ = Choice::Closed;
 };
 

@@ -106,12 +106,16 @@ RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<voi
     MarkAsDesktopPet(winId());
     show();
 
-    Timer1.setInterval(kRoamFirstInterval);
-    connect(&Timer1, &QTimer::timeout, this, &RoamWindow::Timer1_Tick);
-    Timer1.start();
-    Timer2.setInterval(kRoamReturnInterval);
-    connect(&Timer2, &QTimer::timeout, this, &RoamWindow::Timer2_Tick);
-    Timer2.start();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(kRoamFirstInterval);
+    connect(Timer1, &QTimer::timeout, this, &RoamWindow::Timer1_Tick);
+    Timer1->start();
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName("Timer2");
+    Timer2->setInterval(kRoamReturnInterval);
+    connect(Timer2, &QTimer::timeout, this, &RoamWindow::Timer2_Tick);
+    Timer2->start();
 }
 
 RoamWindow::~RoamWindow() {
@@ -129,7 +133,7 @@ TwipsPoint RoamWindow::Corner() {
 void RoamWindow::Timer1_Tick() {
     const RoamTick tick = walk_.Timer1_Tick(ctx_.random, Corner(), ScreenTwips());
     if (tick.interval) {
-        Timer1.setInterval(*tick.interval);
+        Timer1->setInterval(*tick.interval);
     }
     if (tick.show) {
         Show(*tick.show);

@@ -25,8 +25,6 @@ class RoamWindow final : public QWidget {
     RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<void()> comeHome);
     ~RoamWindow() override;
 
-    QTimer Timer1;  // walking
-    QTimer Timer2;  // going home by chance
     void Timer1_Tick();
     void Timer2_Tick();
 
@@ -43,6 +41,9 @@ class RoamWindow final : public QWidget {
     void DeleteRegion();
     TwipsPoint Corner();
 
+    // Named after themselves, so that tests find them (findChild).
+    QTimer* Timer1;  // walking
+    QTimer* Timer2;  // going home by chance
     Context& ctx_;
     const int slot_;
     RoamWalk& walk_;
