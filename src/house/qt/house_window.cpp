@@ -148,14 +148,14 @@ void HouseWindow::BuildButtons() {
         }
     }
     for (int item = 0; item < 3; ++item) {
-        connect(Command[item], &QPushButton::clicked, this,
+        connect(CommandN(item + 1), &QPushButton::clicked, this,
                 [this, item] { Care(ctx_, slot_, item, *this); });
     }
-    connect(Command[3], &QPushButton::clicked, this, [this] { engine_.Command4_Click(); });
-    connect(Command[4], &QPushButton::clicked, this, &QWidget::close);
-    connect(Command[5], &QPushButton::clicked, this, [this] { hooks_.openHealth(slot_); });
-    connect(Command[6], &QPushButton::clicked, this, &HouseWindow::ShowVersion);
-    connect(Command[7], &QPushButton::clicked, this, [this] { hooks_.openSettings(slot_); });
+    connect(CommandN(4), &QPushButton::clicked, this, [this] { engine_.Command4_Click(); });
+    connect(CommandN(5), &QPushButton::clicked, this, &QWidget::close);
+    connect(CommandN(6), &QPushButton::clicked, this, [this] { hooks_.openHealth(slot_); });
+    connect(CommandN(7), &QPushButton::clicked, this, &HouseWindow::ShowVersion);
+    connect(CommandN(8), &QPushButton::clicked, this, [this] { hooks_.openSettings(slot_); });
 }
 
 void HouseWindow::SetForm() {
@@ -261,9 +261,9 @@ void HouseWindow::ControlsChanged() {
         }
     }
     const std::string_view caption = CaptionText(engine_.Command4Caption());
-    Command[3]->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
-    Command[3]->setEnabled(engine_.Command4Enabled());
-    Command[4]->setEnabled(engine_.Command5Enabled());
+    CommandN(4)->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    CommandN(4)->setEnabled(engine_.Command4Enabled());
+    CommandN(5)->setEnabled(engine_.Command5Enabled());
 }
 
 void HouseWindow::CentreCursor() {

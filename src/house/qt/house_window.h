@@ -94,7 +94,11 @@ class HouseWindow final : public QWidget, public CageView {
     // The appetite bar.
     QWidget* Gmeter2;
     std::array<QPushButton*, 8> Command{};  // Command1 .. Command8 at [0] .. [7]
-    std::array<QTimer*, 6> Timer{};         // Timer1 .. Timer6 at [0] .. [5]
+    // Command1 .. Command8 by the number in their names.
+    QPushButton* CommandN(int number) const {
+        return Command[static_cast<std::size_t>(number - 1)];
+    }
+    std::array<QTimer*, 6> Timer{};  // Timer1 .. Timer6 at [0] .. [5]
     QTimer* timer_Mouse;
 
     Context& ctx_;
