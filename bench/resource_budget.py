@@ -1,4 +1,6 @@
-"""The inner part of bench/resource-budget: runs inside the X session session.sh provides."""
+"""The inner part of bench/resource-budget: runs inside the desktop session session.sh provides
+(openbox on Xvfb, or mutter with Xwayland) and measures the desktop's processes beside the
+program's."""
 
 import os
 import statistics
@@ -12,36 +14,14 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "desktop"))
 import desk  # noqa: E402
 
 TICK = os.sysconf("SC_CLK_TCK")
-INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-cnt_Move=0
-val_Love=40
-Wleft=1500
-Wtop=1500
-[setting2]
-flg_Game=True
-ham_Name=Kun
-Wleft=9000
-Wtop=1500
-"""
-# With nothing left to eat, drink or run off, a hamster goes into its house and stays there.
-ASLEEP_INI = """[setting]
-flg_Game=True
-ham_Name=Hamu
-cnt_Move=0
-cnt_Click=0
-Wleft=1500
-Wtop=1500
-[setting2]
-flg_Game=True
-ham_Name=Kun
-cnt_Move=0
-cnt_Click=0
-Wleft=9000
-Wtop=1500
-"""
+# Two hamsters where the carried ones are placed too; with nothing left to eat, drink or run off,
+# a hamster goes into its house and stays there.
+INI = (desk.kept_hamster_ini(1, cnt_Move=0, cnt_Click=0, Wleft=1500, Wtop=1500)
+    + desk.kept_hamster_ini(2, "Kun", cnt_Move=0, cnt_Click=0, Wleft=9000, Wtop=1500))
 STARTS = 10
+SPLASH_SIZE = (475, 141)
+# What the program may cost beside the reference.
+GOALS = {"compositor": ("window manager or compositor CPU", 1.2), "rss_median": ("memory", 1.15)}
 
 
 def cpu_seconds(pid):
@@ -59,37 +39,69 @@ def status(pid):
     return values
 
 
+def session_process(names):
+    """The pid of the first process with one of these names that the session (this script's
+    parent) started, itself or through a child of its own (mutter starts Xwayland)."""
+    children = {}
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                head, tail = f.read().rsplit(")", 1)
+        except OSError:
+            continue
+        children.setdefault(int(tail.split()[1]), []).append((int(entry), head.split("(", 1)[1]))
+    todo = [os.getppid()]
+    while todo:
+        for pid, name in children.get(todo.pop(), []):
+            if name in names:
+                return pid
+            todo.append(pid)
+    desk.fail(f"the session runs none of {names}")
+
+
+X_SERVER = session_process({"Xvfb", "Xwayland"})
+COMPOSITOR = session_process({"openbox", "mutter"})
+
+
+def switches(pid):
+    values = status(pid)
+    return int(values["voluntary_ctxt_switches"]) + int(values["nonvoluntary_ctxt_switches"])
+
+
 def measure(pid, seconds, during=None):
-    """CPU % of one core for the process and the X server, RSS (MB) and switches per second."""
-    xpid = int(os.environ["DESKTOP_XVFB_PID"])
+    """CPU % of one core for the process, the X server and the window manager or compositor; the
+    process's RSS (MB) and context switches per second. Without a process, the desktop alone."""
     rss = []
     start = time.monotonic()
-    cpu0, xcpu0 = cpu_seconds(pid), cpu_seconds(xpid)
-    s0 = status(pid)
-    switches0 = int(s0["voluntary_ctxt_switches"]) + int(s0["nonvoluntary_ctxt_switches"])
+    watched = {"cpu": pid, "xcpu": X_SERVER, "compositor": COMPOSITOR}
+    cpu0 = {key: cpu_seconds(p) for key, p in watched.items() if p}
+    switches0 = pid and switches(pid)
     while time.monotonic() - start < seconds:
         time.sleep(1)
-        rss.append(int(status(pid)["VmRSS"]) / 1024)
+        if pid:
+            rss.append(int(status(pid)["VmRSS"]) / 1024)
         if during:
             during(time.monotonic() - start)
     elapsed = time.monotonic() - start
-    s1 = status(pid)
-    switches1 = int(s1["voluntary_ctxt_switches"]) + int(s1["nonvoluntary_ctxt_switches"])
-    return {
-        "cpu": 100 * (cpu_seconds(pid) - cpu0) / elapsed,
-        "xcpu": 100 * (cpu_seconds(xpid) - xcpu0) / elapsed,
-        "rss_median": statistics.median(rss),
-        "rss_peak": max(rss),
-        "switches": (switches1 - switches0) / elapsed,
-    }
+    figures = {key: 100 * (cpu_seconds(watched[key]) - cpu0[key]) / elapsed for key in cpu0}
+    if pid:
+        figures.update(rss_median=statistics.median(rss), rss_peak=max(rss),
+                       switches=(switches(pid) - switches0) / elapsed)
+    return figures
 
 
 def report(name, figures):
-    print(
-        f"{name:<26} cpu {figures['cpu']:6.2f} %  X server {figures['xcpu']:6.2f} %  "
-        f"rss median {figures['rss_median']:6.1f} MB  peak {figures['rss_peak']:6.1f} MB  "
-        f"switches {figures['switches']:7.1f}/s"
-    )
+    line = f"{name:<26} "
+    if "cpu" in figures:
+        line += f"cpu {figures['cpu']:6.2f} %  "
+    else:
+        line += " " * 15
+    line += (f"X server {figures['xcpu']:6.2f} %  {desk.desktop()} "
+             f"{figures['compositor']:6.2f} %")
+    if "rss_median" in figures:
+        line += (f"  rss median {figures['rss_median']:6.1f} MB  peak "
+                 f"{figures['rss_peak']:6.1f} MB  switches {figures['switches']:7.1f}/s")
+    print(line)
 
 
 def first_window_times(program):
@@ -107,17 +119,27 @@ def first_window_times(program):
 
 def main():
     seconds = int(sys.argv[1]) if len(sys.argv) > 1 else 120
-    results = {}
+    results = {"desktop alone": measure(None, seconds / 4)}
     with desk.Program() as program:
         program.write_ini(INI)
         starts = first_window_times(program)
 
     with desk.Program() as program:
-        program.write_ini(INI)
+        # A carried vigour lets the hamster out at once, without the mouse travel that Xwayland
+        # does not always pass on.
+        desk.write_carrying_case(program.folder,
+                                 desk.carried_hamster("Hamu", vigour=40000, love=40),
+                                 desk.carried_hamster("Kun"))
         program.start()
+        desk.wait_for(lambda: [w for w in desk.windows(r"^ピコリノ2$")
+                               if desk.geometry(w)[2:] == SPLASH_SIZE], 20, "the splash")
+        desk.press_return(desk.message_box(timeout=20))
         house = desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20)
-        desk.wait_window(r"^ピコリノ2 - Kunの家$", timeout=20)
-        desk.earn_full_vigour(program, house)
+        other = desk.wait_window(r"^ピコリノ2 - Kunの家$", timeout=20)
+        # Carried hamsters' windows open centred: place them where the stored ones stand.
+        desk.xdotool("windowmove", "--sync", house, "100", "100")
+        desk.xdotool("windowmove", "--sync", other, "600", "100")
+        time.sleep(1)
         desk.click(house, *desk.HOUSE_PLAY_BUTTON)  # 外で遊ばせる
         desk.wait_window(r"^ピコリノ2$", timeout=10)
         pid = program.process.pid
@@ -137,14 +159,16 @@ def main():
         results["program, minimised"] = measure(pid, seconds / 2)
 
     with desk.Program() as program:
-        program.write_ini(ASLEEP_INI)
+        program.write_ini(INI)
         program.start()
         houses = [desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20),
                   desk.wait_window(r"^ピコリノ2 - Kunの家$", timeout=20)]
         desk.wait_asleep(houses, program.root)
         results["program, both asleep"] = measure(program.process.pid, seconds / 2)
 
+    # On Wayland the reference, like the program, runs through Xwayland.
     reference = subprocess.Popen([os.path.join(BUILD, "bench", "reference", "bench_reference")],
+                                 env=dict(os.environ, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb"),
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         desk.wait_window(r"^reference cage$", timeout=20)
@@ -154,15 +178,23 @@ def main():
         reference.kill()
         reference.wait()
 
+    print(f"desktop: {desk.desktop()}, {desk.screen_size()[0]} x {desk.screen_size()[1]}")
     print(f"splash on screen after launch: median {statistics.median(starts):.0f} ms, "
           f"slowest {max(starts):.0f} ms of {STARTS} starts")
     for name, figures in results.items():
         report(name, figures)
     for name in ("program, minimised", "program, both asleep"):
         print(f"{name}: {results[name]['cpu'] / 2:.3f} % of a core per window")
-    p, r = results["program"], results["reference"]
-    print(f"ratios program / reference: cpu {p['cpu'] / r['cpu']:.2f}, "
-          f"rss {p['rss_median'] / r['rss_median']:.2f}, X server {p['xcpu'] / r['xcpu']:.2f}")
+    r = results["reference"]
+    for name in ("program", "program, both asleep"):
+        p = results[name]
+        ratios = {key: p[key] / r[key] if r[key] else float("inf")
+                  for key in ("cpu", "rss_median", "xcpu", "compositor")}
+        print(f"{name} / reference: cpu {ratios['cpu']:.2f}, rss {ratios['rss_median']:.2f}, "
+              f"X server {ratios['xcpu']:.2f}, {desk.desktop()} {ratios['compositor']:.2f}")
+        for key, (what, goal) in GOALS.items():
+            verdict = "met" if ratios[key] <= goal else "MISSED"
+            print(f"  {what} at most {goal:.2f} x the reference's: {verdict}")
 
 
 main()
