@@ -2,39 +2,44 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QFile>
-#include <QLocalSocket>
 #include <QStandardPaths>
-#include <QThread>
+#include <cstring>
+#include <thread>
 
 namespace pikorino {
 namespace {
 
-constexpr char kRequest[] = "front\n";
+// A plain Unix socket rather than QLocalServer: Qt's network module would cost a running pet
+// more than a megabyte of memory for one connection a week.
+sockaddr_un AddressOf(const QString& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::strncpy(address.sun_path, name.constData(), sizeof(address.sun_path) - 1);
+    return address;
+}
+
+int NewSocket() {
+    return socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+}
 
 }  // namespace
 
 SingleInstance::SingleInstance(std::function<void()> bringToFront)
     : bringToFront_(std::move(bringToFront)),
-      folder_(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)) {
-    QObject::connect(&server_, &QLocalServer::newConnection, [this] {
-        while (QLocalSocket* socket = server_.nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket,
-                             &QLocalSocket::deleteLater);
-            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-                if (socket->readAll().contains('\n')) {
-                    bringToFront_();
-                }
-            });
-        }
-    });
-}
+      folder_(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)) {}
 
 SingleInstance::~SingleInstance() {
-    if (lockFd_ >= 0) {
-        close(lockFd_);
+    requests_.reset();
+    for (const int fd : {listenFd_, lockFd_}) {
+        if (fd >= 0) {
+            close(fd);
+        }
     }
 }
 
@@ -51,26 +56,49 @@ bool SingleInstance::Claim() {
         AskRunningCopy();
         return false;
     }
-    const QString socketPath = folder_ + "/pikorino.socket";
-    // A socket left by a killed copy would make listening fail.
-    QLocalServer::removeServer(socketPath);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    server_.listen(socketPath);
+    Listen();
     return true;
 }
 
+void SingleInstance::Listen() {
+    const sockaddr_un address = AddressOf(folder_ + "/pikorino.socket");
+    // A socket left by a killed copy would make binding fail; the lock says it is not in use.
+    unlink(address.sun_path);
+    listenFd_ = NewSocket();
+    if (listenFd_ < 0 ||
+        bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+        listen(listenFd_, 4) != 0) {
+        return;
+    }
+    requests_ = std::make_unique<QSocketNotifier>(listenFd_, QSocketNotifier::Read);
+    QObject::connect(requests_.get(), &QSocketNotifier::activated, [this] { TakeRequests(); });
+}
+
+void SingleInstance::TakeRequests() {
+    bool asked = false;
+    for (int client; (client = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        close(client);
+        asked = true;
+    }
+    if (asked) {
+        bringToFront_();
+    }
+}
+
 void SingleInstance::AskRunningCopy() const {
+    const sockaddr_un address = AddressOf(folder_ + "/pikorino.socket");
     // The running copy takes its lock a moment before it listens.
     for (int attempt = 0; attempt < 20; ++attempt) {
-        QLocalSocket socket;
-        socket.connectToServer(folder_ + "/pikorino.socket");
-        if (socket.waitForConnected(500)) {
-            socket.write(kRequest);
-            socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool connected = fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address),
+                                                  sizeof(address)) == 0;
+        if (fd >= 0) {
+            close(fd);
+        }
+        if (connected) {
             return;
         }
-        QThread::msleep(100);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }
 

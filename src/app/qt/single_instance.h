@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QLocalServer>
+#include <QSocketNotifier>
+#include <QString>
 #include <functional>
+#include <memory>
 
 namespace pikorino {
 
 // One program per user. The first copy holds a lock and listens on a local socket in the
-// user's runtime folder; a later launch asks it to come to the front and ends.
+// user's runtime folder; a later launch connects to it, which asks it to come to the front, and
+// ends.
 class SingleInstance final {
   public:
-    // bringToFront runs in the first copy whenever a later launch asks for it.
+    // bringToFront runs in the first copy whenever a later launch connects.
     explicit SingleInstance(std::function<void()> bringToFront);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
@@ -19,12 +22,15 @@ class SingleInstance final {
     bool Claim();
 
   private:
+    void Listen();
     void AskRunningCopy() const;
+    void TakeRequests();
 
     std::function<void()> bringToFront_;
     QString folder_;
     int lockFd_ = -1;
-    QLocalServer server_;
+    int listenFd_ = -1;
+    std::unique_ptr<QSocketNotifier> requests_;
 };
 
 }  // namespace pikorino
