@@ -6,20 +6,25 @@ it back lets the cage go on."""
 
 import contextlib
 import os
+import re
 import signal
 import subprocess
 import time
 
 import desk
 
-# Two mouse-timer samples between far corners of this screen fill the vigour meter.
-desk.require_screen("20000x1200x24")
+# Three mouse-timer samples between far corners of this screen fill the vigour meter (each gains
+# half the travel, (16383 + 1199) / 2, of the 20000 that fill it); 16384 is the widest screen a
+# compositor's software renderer allows.
+desk.require_screen("16384x1200x24")
 WIDTH, HEIGHT = desk.screen_size()
 
 VIGOUR_BAR_END = (80 + 199, 268)
 PINK, GREEN = (255, 15, 123), (0, 255, 0)
 ROAM_SIZE = (91, 65)
 CARRY = (-600, 300)
+# A compositor drawing this wide screen by software can take seconds to switch desktops.
+SWITCH_TIME = 30
 LOVE = 40
 
 # No needs and no exercise desire: no decision of the cage changes friendliness at once, and
@@ -66,22 +71,35 @@ def frozen(program):
         program.process.send_signal(signal.SIGCONT)
 
 
+def outlined_frame(program, roam):
+    """The frame the window shows if its outline is exactly that frame's animal, else None.
+    On X11 a grab shows the outline: the frame's animal pixels and, everywhere else, the window
+    below. Xwayland keeps a picture of each window of its own, where the frame's background
+    stays beyond the outline, so there the animal pixels tell the frame and the window's X
+    bounding shape is the outline."""
+    grab = desk.client_image(roam, os.path.join(program.root, "roam.png"))
+    if desk.wayland():
+        outline = desk.shape(roam)
+        return next((k for k, frame in enumerate(FRAMES)
+                     if all(grab[j][i] == frame[j][i] for i, j in ANIMALS[k])
+                     and outline == ANIMALS[k]), None)
+    below = grab[ROAM_SIZE[1] - 1][ROAM_SIZE[0] - 1]  # outside every frame
+    return next((k for k, frame in enumerate(FRAMES)
+                 if all(grab[j][i] == (frame[j][i] if (i, j) in ANIMALS[k] else below)
+                        for j in range(ROAM_SIZE[1]) for i in range(ROAM_SIZE[0]))), None)
+
+
 @contextlib.contextmanager
 def still(program, roam):
-    """Freezes the program at a moment when the window shows a frame with exactly its outline:
-    the frame's animal pixels and, everywhere else, the window below. Yields the window's
-    position and the frame. A moment between a new outline and its picture can be caught, so a
-    few tries are allowed."""
+    """Freezes the program at a moment when the window shows a frame with exactly its outline.
+    Yields the window's position and the frame. A moment between a new outline and its picture
+    can be caught, so a few tries are allowed."""
     for _ in range(5):
         with frozen(program):
-            grab = desk.client_image(roam, os.path.join(program.root, "roam.png"))
-            x, y = desk.geometry(roam)[:2]
-            below = grab[ROAM_SIZE[1] - 1][ROAM_SIZE[0] - 1]  # outside every frame
-            for k, frame in enumerate(FRAMES):
-                if all(grab[j][i] == (frame[j][i] if (i, j) in ANIMALS[k] else below)
-                       for j in range(ROAM_SIZE[1]) for i in range(ROAM_SIZE[0])):
-                    yield (x, y), k
-                    return
+            k = outlined_frame(program, roam)
+            if k is not None:
+                yield tuple(desk.geometry(roam)[:2]), k
+                return
         time.sleep(0.3)
     desk.fail("the roaming window is shaped exactly like the frame it shows")
 
@@ -116,6 +134,22 @@ GRIPS = [deepest(animal) for animal in ANIMALS]
 GAPS = [gap(animal) for animal in ANIMALS]
 
 
+def under_pointer(window):
+    """Whether the X server finds the window under the pointer, or the frame it sits in."""
+    found = int(dict(line.split("=", 1) for line in
+                     desk.xdotool("getmouselocation", "--shell").split())["WINDOW"])
+    ancestors = []
+    current = int(window)
+    while current:
+        ancestors.append(current)
+        tree = subprocess.run(["xwininfo", "-tree", "-id", str(current)], capture_output=True,
+                              text=True).stdout
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree)
+        current = int(parent.group(1), 16) if parent and "(the root window)" not in tree.split(
+            "Parent window id:")[1].splitlines()[0] else 0
+    return found in ancestors
+
+
 def press(program, roam, button, points):
     """Presses the button on the point of the frame shown, the program frozen so that the
     hamster cannot step away; returns where the window stood and the screen point pressed."""
@@ -147,8 +181,10 @@ with desk.Program() as program:
     # It starts at the centre; its first steps may already have taken it a little way.
     desk.check(abs(x - WIDTH // 2) <= 64 and abs(y - HEIGHT // 2) <= 64,
                f"the roaming window starts at the centre of the screen, not at {x}, {y}")
+    # A window manager announces no extents at all for a window it does not frame, or zeros.
     frame = desk.xdotool_prop(roam, "_NET_FRAME_EXTENTS")
-    desk.check("= 0, 0, 0, 0" in frame, f"the roaming window has no frame: {frame}")
+    desk.check("not found" in frame or "= 0, 0, 0, 0" in frame,
+               f"the roaming window has no frame: {frame}")
     state = desk.window_state(roam)
     for hint in ("_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"):
         desk.check(hint in state, f"the roaming window has {hint}: {state}")
@@ -195,10 +231,27 @@ with desk.Program() as program:
 
     # The hamster is on every virtual desktop, and the house window stays on its own.
     desk.xdotool("set_desktop", "1")
-    desk.wait_for(lambda: not desk.windows(r"^ピコリノ2 - Hamuの家$"), 5, "desktop 2")
-    desk.check(desk.windows(r"^ピコリノ2$") == [roam], "the hamster is on desktop 2 as well")
+    if desk.wayland():
+        # A compositor keeps every X window mapped and draws those of the current desktop: the
+        # desktops it gives the windows say where they show.
+        desktop_of = lambda window: re.search(r"= (\d+)", desk.xdotool_prop(
+            window, "_NET_WM_DESKTOP")).group(1)
+        desk.wait_for(lambda: desk.xdotool("get_desktop") == "1", SWITCH_TIME, "desktop 2")
+        desk.check(desktop_of(house) == "0", "the house window stays on desktop 1")
+        desk.check(desktop_of(roam) == str(0xFFFFFFFF), "the hamster is on every desktop")
+    else:
+        desk.wait_for(lambda: not desk.windows(r"^ピコリノ2 - Hamuの家$"), 5, "desktop 2")
+        desk.check(desk.windows(r"^ピコリノ2$") == [roam], "the hamster is on desktop 2 as well")
     desk.xdotool("set_desktop", "0")
     desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=5)
+    if desk.wayland():
+        desk.wait_for(lambda: desk.xdotool("get_desktop") == "0", SWITCH_TIME, "desktop 1")
+    # A compositor hides the windows of another desktop from the pointer under a window of its
+    # own, still mapped, and brings them back some time after it names the desktop current: a
+    # click counts once the X server finds the house window under the pointer.
+    desk.xdotool("mousemove", "--window", house, *map(str, desk.HOUSE_PLAY_BUTTON))
+    desk.wait_for(lambda: under_pointer(house), SWITCH_TIME,
+                  "the house window under the pointer on desktop 1")
 
     desk.click(house, *desk.HOUSE_PLAY_BUTTON)  # ゲージに戻す
     desk.xdotool("mousemove", str(WIDTH - 1), str(HEIGHT - 1))  # no tooltip over the cage
