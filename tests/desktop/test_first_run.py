@@ -15,6 +15,11 @@ with desk.Program() as program:
     desk.click(naming, *desk.NAMING_OK_BUTTON)
 
     house = desk.wait_window(r"^ピコリノ2 - ", timeout=10)
+    # The start-up saves the first load's totals at once; from then on the hamster may spend
+    # them, and the closing save would show it.
+    loaded = program.ini().get("setting2", {})
+    desk.check((loaded.get("cnt_Move"), loaded.get("cnt_Click")) == ("1000", "100"),
+               f"first-load totals: {loaded}")
     desk.check(desk.windows(r"^ピコリノ2 - ") == [house], "only one house window opens")
     title = desk.xdotool("getwindowname", house)
     desk.check(title == "ピコリノ2 - <b>Chibi</b>の家", f"caption shows the name as typed: {title}")
@@ -34,7 +39,6 @@ with desk.Program() as program:
     for key in ("cnt_Move", "cnt_Click", "val_Age", "val_Love", "Lastdate3-1", "Lastdate3-2",
                 "Lastdate3-3", "flg_Food", "flg_Water", "flg_Toilet", "Wleft", "Wtop"):
         desk.check(key in slot2, f"[setting2] holds {key}")
-    desk.check(slot2["cnt_Move"] == "1000" and slot2["cnt_Click"] == "100", "first-load totals")
     slot1 = ini.get("setting", {})
     desk.check("Lastdate" in slot1, "[setting] holds the adoption date of the first run")
     desk.check("flg_Game" not in slot1 and "cnt_Move" not in slot1, f"slot 1 stays free: {slot1}")
