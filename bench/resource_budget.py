@@ -18,6 +18,11 @@ TICK = os.sysconf("SC_CLK_TCK")
 # a hamster goes into its house and stays there.
 INI = (desk.kept_hamster_ini(1, cnt_Move=0, cnt_Click=0, Wleft=1500, Wtop=1500)
     + desk.kept_hamster_ini(2, "Kun", cnt_Move=0, cnt_Click=0, Wleft=9000, Wtop=1500))
+# Both hamsters with ample exercise desire and needs, food and water: busy in their cages.
+BUSY_INI = (desk.kept_hamster_ini(1, cnt_Move=60000, cnt_Click=2000, val_Love=50, Wleft=1500,
+                                  Wtop=1500, flg_Food="True", flg_Water="True")
+            + desk.kept_hamster_ini(2, "Kun", cnt_Move=60000, cnt_Click=2000, val_Love=50,
+                                    Wleft=9000, Wtop=1500, flg_Food="True", flg_Water="True"))
 STARTS = 10
 SPLASH_SIZE = (475, 141)
 # What the program may cost beside the reference.
@@ -68,10 +73,14 @@ def switches(pid):
     return int(values["voluntary_ctxt_switches"]) + int(values["nonvoluntary_ctxt_switches"])
 
 
-def measure(pid, seconds, during=None):
+def measure(pid, seconds, during=None, settings=None):
     """CPU % of one core for the process, the X server and the window manager or compositor; the
-    process's RSS (MB) and context switches per second. Without a process, the desktop alone."""
+    process's RSS (MB) and context switches per second. Without a process, the desktop alone.
+    With the program's settings file, its whole-file writes an hour as the file system saw them;
+    each write syncs two things, the new file and its folder."""
     rss = []
+    writes = settings and desk.FileReplacements(os.path.dirname(settings),
+                                                os.path.basename(settings))
     start = time.monotonic()
     watched = {"cpu": pid, "xcpu": X_SERVER, "compositor": COMPOSITOR}
     cpu0 = {key: cpu_seconds(p) for key, p in watched.items() if p}
@@ -87,6 +96,9 @@ def measure(pid, seconds, during=None):
     if pid:
         figures.update(rss_median=statistics.median(rss), rss_peak=max(rss),
                        switches=(switches(pid) - switches0) / elapsed)
+    if writes:
+        figures["writes"] = writes.take() * 3600 / elapsed
+        writes.close()
     return figures
 
 
@@ -101,6 +113,9 @@ def report(name, figures):
     if "rss_median" in figures:
         line += (f"  rss median {figures['rss_median']:6.1f} MB  peak "
                  f"{figures['rss_peak']:6.1f} MB  switches {figures['switches']:7.1f}/s")
+    if "writes" in figures:
+        line += (f"  settings writes {figures['writes']:5.0f}/h, syncs "
+                 f"{2 * figures['writes']:5.0f}/h")
     print(line)
 
 
@@ -152,11 +167,25 @@ def main():
                 desk.click(house, *desk.HOUSE_PLAY_BUTTON)  # ゲージに戻す
                 brought_back.append(t)
 
-        results["program"] = measure(pid, seconds, bring_back)
+        results["program"] = measure(pid, seconds, bring_back, program.ini_path)
         for window in desk.windows(r"^ピコリノ2 - "):
             desk.xdotool("windowminimize", window)
         time.sleep(2)
-        results["program, minimised"] = measure(pid, seconds / 2)
+        results["program, minimised"] = measure(pid, seconds / 2, settings=program.ini_path)
+
+    with desk.Program() as program:
+        program.write_ini(BUSY_INI)
+        program.start()
+        desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20)
+        desk.wait_window(r"^ピコリノ2 - Kunの家$", timeout=20)
+        time.sleep(2)
+        width, height = desk.screen_size()
+
+        def move_cursor(t):
+            desk.xdotool("mousemove", str(int(t * 97) % width), str(int(t * 61) % height))
+
+        results["program, busy, cursor moving"] = measure(program.process.pid, seconds / 2,
+                                                          move_cursor, program.ini_path)
 
     with desk.Program() as program:
         program.write_ini(INI)
@@ -164,7 +193,8 @@ def main():
         houses = [desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=20),
                   desk.wait_window(r"^ピコリノ2 - Kunの家$", timeout=20)]
         desk.wait_asleep(houses, program.root)
-        results["program, both asleep"] = measure(program.process.pid, seconds / 2)
+        results["program, both asleep"] = measure(program.process.pid, seconds / 2,
+                                                  settings=program.ini_path)
 
     # On Wayland the reference, like the program, runs through Xwayland.
     reference = subprocess.Popen([os.path.join(BUILD, "bench", "reference", "bench_reference")],

@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstring>
+#include <system_error>
 
 namespace pikorino {
 
@@ -44,6 +47,69 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
     const bool synced = fsync(entries) == 0;
     close(entries);
     return synced;
+}
+
+FileReading ReadWholeFile(const std::filesystem::path& path) {
+    FileReading reading;
+    const auto fail = [&reading] {
+        reading.outcome = FileReading::Outcome::Failed;
+        reading.reason = std::strerror(errno);
+        reading.bytes.clear();
+        return reading;
+    };
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        // A dangling link is a missing file too: the first write creates its target. A file in
+        // the place of a folder on the way leaves no place for it: missing as well.
+        return errno == ENOENT || errno == ENOTDIR ? reading : fail();
+    }
+    reading.outcome = FileReading::Outcome::Read;
+    std::array<char, 16384> block{};
+    for (;;) {
+        const ssize_t got = read(file, block.data(), block.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            // A folder in the file's place ends up here too (EISDIR).
+            const int error = errno;
+            close(file);
+            errno = error;
+            return fail();
+        }
+        if (got == 0) {
+            break;
+        }
+        reading.bytes.append(block.data(), std::size_t(got));
+    }
+    close(file);
+    return reading;
+}
+
+std::filesystem::path LinkTarget(const std::filesystem::path& path) {
+    std::filesystem::path target = path;
+    // As many links as the system itself follows before it calls it a loop.
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(target, error)) {
+            return target;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error) {
+            return path;
+        }
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return path;
+}
+
+bool IsReadOnly(const std::filesystem::path& path) {
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0) {
+        return false;
+    }
+    // Root may write any file, but a file nobody may write is a choice the program respects.
+    return (file.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0;
 }
 
 }  // namespace pikorino

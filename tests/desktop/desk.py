@@ -1,10 +1,13 @@
 """Drives the real program on the private X session that session.sh provides."""
 
 import configparser
+import ctypes
 import os
+import pwd
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
@@ -143,14 +146,27 @@ class Program:
         environment.update(env or {})
         return environment
 
-    def start(self, faketime=None, env=None):
+    def start(self, faketime=None, env=None, user=None):
+        """With user (a pwd entry, see test_user), the program runs as that user: it owns the
+        test's folders, the X authority is copied to it, and it gets a runtime folder of its own
+        (the session's sound server stays out of its reach)."""
         environment = self.environment(faketime, env)
         self.log = open(os.path.join(self.root, "program.log"), "w")
+        ids = {}
+        if user:
+            environment.update(HOME=self.root, XDG_RUNTIME_DIR=os.path.join(self.root, "runtime"))
+            os.makedirs(environment["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+            if os.environ.get("XAUTHORITY"):
+                environment["XAUTHORITY"] = shutil.copy(os.environ["XAUTHORITY"], self.root)
+            os.chmod(self.root, 0o755)
+            subprocess.run(["chown", "-R", f"{user.pw_uid}:{user.pw_gid}", self.root], check=True)
+            ids = dict(user=user.pw_uid, group=user.pw_gid, extra_groups=[])
         self.process = subprocess.Popen(
             [os.path.join(self.folder, "pikorino")],
             env=environment,
             stdout=self.log,
             stderr=subprocess.STDOUT,
+            **ids,
         )
         return self
 
@@ -360,27 +376,52 @@ def pointer():
     return int(values["X"]), int(values["Y"])
 
 
-def wait_settings_written(program, timeout=20, quiet=2.0):
-    """Waits until the settings file has been left alone for `quiet` seconds, then rewritten,
-    then left alone again: a burst of writes such as the first samples of the mouse timers of all
-    open house windows. Returns the monotonic time at which the rewrite was seen."""
-    stamp = lambda: (os.stat(program.ini_path).st_ino, os.stat(program.ini_path).st_mtime_ns)
+def test_user():
+    """An unprivileged user to run the program as (root reads and writes any file)."""
+    name = "pikorino-test"
+    try:
+        return pwd.getpwnam(name)
+    except KeyError:
+        subprocess.run(["useradd", "--system", "--no-create-home", "--shell", "/usr/sbin/nologin",
+                        name], check=True)
+        return pwd.getpwnam(name)
 
-    def settle():
-        start = time.monotonic()
-        last, since = stamp(), time.monotonic()
-        while time.monotonic() - since < quiet:
-            check(time.monotonic() - start < timeout, "the settings file never stops changing")
-            time.sleep(0.1)
-            if stamp() != last:
-                last, since = stamp(), time.monotonic()
 
-    settle()
-    before = stamp()
-    wait_for(lambda: stamp() != before, timeout, "the program to write its settings file")
-    seen = time.monotonic()
-    settle()
-    return seen
+class FileReplacements:
+    """Counts how often a file in a folder is replaced by a rename, as a whole-file write does:
+    the file system's own record of the program's writes."""
+
+    IN_MOVED_TO = 0x80
+    IN_CREATE = 0x100
+    IN_NONBLOCK = 0o4000
+
+    def __init__(self, folder, name):
+        self.libc = ctypes.CDLL(None, use_errno=True)
+        self.name = name.encode()
+        self.fd = self.libc.inotify_init1(self.IN_NONBLOCK)
+        # The creations of the temporaries between the renames keep the kernel from merging
+        # renames that follow each other unread into one event.
+        check(self.fd >= 0 and self.libc.inotify_add_watch(
+            self.fd, folder.encode(), self.IN_MOVED_TO | self.IN_CREATE) >= 0,
+            f"cannot watch {folder}")
+
+    def take(self):
+        """Replacements since the last call."""
+        count = 0
+        while True:
+            try:
+                data = os.read(self.fd, 65536)
+            except BlockingIOError:
+                return count
+            at = 0
+            while at < len(data):
+                _, mask, _, length = struct.unpack_from("iIII", data, at)
+                name = data[at + 16:at + 16 + length].rstrip(b"\0")
+                count += bool(mask & self.IN_MOVED_TO) and name == self.name
+                at += 16 + length
+
+    def close(self):
+        os.close(self.fd)
 
 
 def carried_hamster(name, vigour=0, love=50):

@@ -53,7 +53,6 @@ with desk.Program() as old, desk.Program() as new:
     old.write_ini(OLD_COMPUTER)
     old.start(faketime=CLOCK, env={"LC_ALL": "en_US.UTF-8"})
     house = desk.wait_window(HOUSE, timeout=20)
-    desk.wait_settings_written(old)
     desk.click(desk.activate(house), *desk.HOUSE_SETTINGS_BUTTON)
     desk.click(desk.wait_active(desk.wait_window(r"^設定$")), *desk.SETTINGS_MOVE_BUTTON)
     desk.press_return(desk.message_box())

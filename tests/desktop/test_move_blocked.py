@@ -32,7 +32,9 @@ with desk.Program() as program:
     slot1 = program.ini().get("setting", {})
     desk.check(slot1.get("flg_Game") == "True" and "cnt_Move" in slot1,
                f"nothing is deleted: {slot1}")
-    desk.wait_settings_written(program)
+    # The mouse timer samples again: travel reaches the stored total.
+    desk.xdotool("mousemove", "300", "300")
+    desk.wait_mouse_tick(program)
 
     desk.click(house, *desk.HOUSE_EXIT_BUTTON)
     desk.check(program.wait_exit() == 0, "the program ends normally")

@@ -96,15 +96,14 @@ with desk.Program() as old, desk.Program() as new:
     old.start(faketime=CLOCK, env={"LC_ALL": "ja_JP.UTF-8"})
     first = house_window("ハム,太郎")
     house_window('チビ"2"')
-    tick = desk.wait_settings_written(old)
 
     desk.click(desk.activate(first), *desk.HOUSE_SETTINGS_BUTTON)
     desk.click(desk.wait_active(desk.wait_window(r"^設定$")), *desk.SETTINGS_MOVE_BUTTON)
     box = desk.message_box()
     case_path = os.path.join(old.folder, "キャリングケース")
     desk.check(os.path.exists(case_path), "the carrying case is written before the message")
-    # Nothing shows the mouse timers at work any more: let a whole period pass.
-    time.sleep(max(0.0, tick + 11 - time.monotonic()))
+    # Nothing shows the mouse timers at work any more: let a whole period of theirs pass.
+    time.sleep(11)
     desk.check(old.ini() == {}, f"nothing writes the emptied settings again: {old.ini()}")
     desk.press_return(box)
     desk.check(old.wait_exit() == 0, "the program ends after the message")
@@ -122,7 +121,8 @@ with desk.Program() as old, desk.Program() as new:
     box = desk.message_box()
     desk.check(not os.path.exists(os.path.join(new.folder, "キャリングケース")),
                "the carrying case is deleted before its message")
-    desk.wait_settings_written(new)
+    desk.wait_for(lambda: all("Wleft" in new.ini().get(s, {}) for s in ("setting", "setting2")),
+                  10, "the start-up to store both windows")
     # The import stores the windows' start position before any load has placed them.
     stored, positions = new.ini(), {}
     for section, window in (("setting", first), ("setting2", second)):

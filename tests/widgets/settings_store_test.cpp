@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "core/store_keys.h"
@@ -77,7 +81,9 @@ TEST_F(QtSettingsStoreTest, NamesOfEveryKindComeBackFromTheFileUnchanged) {
     for (const auto& name : kNames) {
         SCOPED_TRACE(name.substr(0, 40));
         const QString folder = Folder("names" + QString::number(copies_));
-        StoreIn(folder)->Put("setting", keys::kHamName, name);
+        const auto store = StoreIn(folder);
+        store->Put("setting", keys::kHamName, name);
+        store->Flush();
         EXPECT_EQ(ReadBack(folder, "setting", keys::kHamName), name);
     }
 }
@@ -108,6 +114,7 @@ TEST_F(QtSettingsStoreTest, WritesTheFileByteForByteAsQSettingsDoes) {
                 put(section, key, "1");
             }
         }
+        store->Flush();
     }
     QFile expected(theirs);
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
@@ -160,6 +167,9 @@ TEST_F(QtSettingsStoreTest, AFolderThatCannotBeWrittenIsReportedOnceAndValuesSta
 
     store->Put("setting", keys::kCntMove, "5");
     store->Put("setting", keys::kCntClick, "6");
+    store->Flush();
+    store->Put("setting", keys::kCntClick, "7");
+    store->Flush();
 
     EXPECT_EQ(reported, QStringList{IniIn(blocker.fileName())});
     EXPECT_EQ(store->Get("setting", keys::kCntMove), "5");
@@ -179,6 +189,7 @@ TEST_F(QtSettingsStoreTest, AFullDiskKeepsTheLastCompleteFileAndWritesOnceThereI
     store->OnWriteFailure([&](const QString&) { ++reports; });
     store->Put("setting", keys::kHamName, "Hamu");
     store->Put("setting", keys::kCntMove, "2500");
+    store->Flush();
     const QByteArray complete = ReadIni(folder);
 
     QFile filler(folder + "/filler");
@@ -191,6 +202,7 @@ TEST_F(QtSettingsStoreTest, AFullDiskKeepsTheLastCompleteFileAndWritesOnceThereI
     filler.close();
     const std::string longName(10000, 'h');
     store->Put("setting", keys::kHamName, longName);
+    store->Flush();
 
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(ReadIni(folder), complete);
@@ -200,6 +212,7 @@ TEST_F(QtSettingsStoreTest, AFullDiskKeepsTheLastCompleteFileAndWritesOnceThereI
 
     filler.remove();
     store->Put("setting", keys::kCntClick, "6");
+    store->Flush();
     EXPECT_EQ(ReadBack(folder, "setting", keys::kHamName), longName);
     EXPECT_EQ(ReadBack(folder, "setting", keys::kCntClick), "6");
     umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
@@ -216,6 +229,7 @@ TEST_F(QtSettingsStoreTest, AFileSizeLimitBelowTheFileFailsEveryWriteAndKeepsThe
     const std::string longName(10000, 'h');
     store->Put("setting", keys::kHamName, longName);
     store->Put("setting2", keys::kHamName, "Kun");
+    store->Flush();
     const QByteArray complete = ReadIni(folder);
     {
         const FileSizeLimit limit(rlim_t(complete.size() / 2));
@@ -223,6 +237,9 @@ TEST_F(QtSettingsStoreTest, AFileSizeLimitBelowTheFileFailsEveryWriteAndKeepsThe
         store->Delete("setting2", keys::kHamName);
         store->DeleteSection("setting2");
         store->Put("setting", keys::kCntClick, "90");
+        store->Flush();
+        store->Put("setting", keys::kCntClick, "91");
+        store->Flush();
 
         EXPECT_EQ(reports, 1);
         EXPECT_EQ(ReadIni(folder), complete);
@@ -231,6 +248,7 @@ TEST_F(QtSettingsStoreTest, AFileSizeLimitBelowTheFileFailsEveryWriteAndKeepsThe
         EXPECT_EQ(store->Get("setting2", keys::kHamName), std::nullopt);
     }
     store->Put("setting", keys::kCntClick, "100");
+    store->Flush();
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(ReadBack(folder, "setting", keys::kHamName), longName);
     EXPECT_EQ(ReadBack(folder, "setting", keys::kCntMove), "2500");
@@ -267,6 +285,7 @@ TEST_F(QtSettingsStoreTest, KeysAddedByHandKeepTheirReadingThroughTheProgramsWri
     }
 
     store->Put("setting", keys::kCntMove, "5");
+    store->Flush();
 
     for (const auto& hand : handKeys) {
         EXPECT_EQ(ReadBack(folder, hand.section, hand.key), hand.reading)
@@ -283,10 +302,12 @@ TEST_F(QtSettingsStoreTest, AHandEditWhileTheProgramRunsStaysUnderItsNextWrite) 
     store->Put("setting", keys::kHamName, "Hamu");
     store->Put("setting", keys::kCntMove, "2500");
     store->Put("setting2", keys::kHamName, "Kun");
+    store->Flush();
     WriteIni(folder, "[setting]\nham_Name=Hamu\nval_Love=40\n[setting2]\nham_Name=Kun\nWpos=1\n");
 
     store->DeleteSection("setting2");
     store->Put("setting", keys::kCntClick, "90");
+    store->Flush();
 
     EXPECT_EQ(store->Get("setting", keys::kValLove), "40");
     EXPECT_EQ(ReadBack(folder, "setting", keys::kHamName), "Hamu");
@@ -301,10 +322,133 @@ TEST_F(QtSettingsStoreTest, TheFileKeepsThePermissionsTheUserGaveIt) {
     const QString folder = Folder("private");
     const auto store = StoreIn(folder);
     store->Put("setting", keys::kHamName, "Hamu");
+    store->Flush();
     const auto owner = QFile::ReadOwner | QFile::WriteOwner;
     ASSERT_TRUE(QFile::setPermissions(IniIn(folder), owner));
     store->Put("setting", keys::kCntMove, "5");
+    store->Flush();
     EXPECT_EQ(QFile::permissions(IniIn(folder)) & ~(QFile::ReadUser | QFile::WriteUser), owner);
+}
+
+// What stands in the settings file's place, by path, with the bytes of a file.
+QByteArray Snapshot(const QString& path) {
+    const QFileInfo info(path);
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QByteArray::number(info.isDir()) + QByteArray::number(int(info.permissions())) + ':' +
+           bytes;
+}
+
+// A file that exists but cannot be read is never taken for a missing one: a write would put a
+// first run's file over the user's hamsters.
+TEST_F(QtSettingsStoreTest, AFileThatCannotBeReadIsReportedAndNeverWritten) {
+    struct Case {
+        const char* what;
+        // Root reads any file whatever its permissions.
+        bool rootReadsIt;
+        std::function<void(const QString& folder)> spoil;
+    };
+    const Case cases[] = {
+        {"a folder in its place", false,
+         [](const QString& folder) { QDir().mkpath(IniIn(folder)); }},
+        {"no permission to read it", true,
+         [this](const QString& folder) {
+             WriteIni(folder, "[setting]\nham_Name=Hamu\n");
+             QFile::setPermissions(IniIn(folder), QFile::WriteOwner);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.rootReadsIt && geteuid() == 0) {
+            continue;
+        }
+        const QString folder = Folder("unreadable" + QString::number(++copies_));
+        c.spoil(folder);
+        const QByteArray before = Snapshot(IniIn(folder));
+        const auto store = StoreIn(folder);
+        int reports = 0;
+        store->OnWriteFailure([&](const QString&) { ++reports; });
+
+        EXPECT_FALSE(store->ReadError().isEmpty());
+        store->Put("setting", keys::kHamName, "Kun");
+        store->Flush();
+        EXPECT_EQ(Snapshot(IniIn(folder)), before);
+        EXPECT_EQ(reports, 0) << "the start-up's message says it already";
+        EXPECT_EQ(QDir(folder + "/Pikorino").entryList(QDir::Files | QDir::Hidden).size(),
+                  c.rootReadsIt ? 1 : 0)
+            << "no temporary, no lock file";
+    }
+}
+
+// A file that was read at start and cannot be read when the program next writes (a folder in its
+// place here) is not written over; the values live on in memory.
+TEST_F(QtSettingsStoreTest, AFileThatBecomesUnreadableWhileTheProgramRunsIsNotWrittenOver) {
+    const QString folder = Folder("spoiled");
+    WriteIni(folder, "[setting]\nham_Name=Hamu\n");
+    const auto store = StoreIn(folder);
+    int reports = 0;
+    store->OnWriteFailure([&](const QString&) { ++reports; });
+    ASSERT_TRUE(QFile::remove(IniIn(folder)));
+    ASSERT_TRUE(QDir().mkpath(IniIn(folder) + "/inside"));
+
+    store->Put("setting", keys::kCntMove, "5");
+    store->Flush();
+
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(QFileInfo(IniIn(folder) + "/inside").isDir());
+    EXPECT_EQ(store->Get("setting", keys::kCntMove), "5");
+}
+
+// Read-only is the user's choice: the values are read and live on in memory, one report says
+// they cannot be saved, and the file keeps its bytes and its mode.
+TEST_F(QtSettingsStoreTest, AReadOnlyFileIsReadAndLeftAsItIs) {
+    const QString folder = Folder("readonly");
+    WriteIni(folder, "[setting]\nham_Name=Hamu\ncnt_Move=5\n");
+    const auto readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(IniIn(folder), readOnly));
+    const QByteArray before = Snapshot(IniIn(folder));
+    const auto store = StoreIn(folder);
+    int reports = 0;
+    store->OnWriteFailure([&](const QString&) { ++reports; });
+
+    EXPECT_TRUE(store->ReadError().isEmpty());
+    EXPECT_EQ(store->Get("setting", keys::kHamName), "Hamu");
+    for (const char* exercise : {"6", "7"}) {
+        store->Put("setting", keys::kCntMove, exercise);
+        store->Flush();
+    }
+    EXPECT_EQ(store->Get("setting", keys::kCntMove), "7");
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Snapshot(IniIn(folder)), before);
+}
+
+// Dotfile managers keep the file elsewhere and link it in: writes go to the file the link
+// names, through a chain of links, relative or absolute, and the links stay.
+TEST_F(QtSettingsStoreTest, ALinkedFileIsWrittenThroughItsLinks) {
+    const QString folder = Folder("linked");
+    const QString dotfiles = Folder("dotfiles");
+    QDir().mkpath(folder + "/Pikorino");
+    QDir().mkpath(dotfiles);
+    {
+        QFile target(dotfiles + "/pikorino.ini");
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write("[setting]\nham_Name=Hamu\n");
+    }
+    ASSERT_EQ(symlink("pikorino.ini", QFile::encodeName(dotfiles + "/current.ini").constData()), 0);
+    ASSERT_TRUE(QFile::link(dotfiles + "/current.ini", IniIn(folder)));
+    const auto store = StoreIn(folder);
+    EXPECT_EQ(store->Get("setting", keys::kHamName), "Hamu");
+
+    store->Put("setting", keys::kCntMove, "5");
+    store->Flush();
+
+    EXPECT_TRUE(QFileInfo(IniIn(folder)).isSymLink());
+    EXPECT_TRUE(QFileInfo(dotfiles + "/current.ini").isSymLink());
+    EXPECT_EQ(QSettings(dotfiles + "/pikorino.ini", QSettings::IniFormat).value("setting/cnt_Move"),
+              "5");
+    EXPECT_EQ(QDir(dotfiles).entryList(QDir::Files | QDir::System),
+              QStringList({"current.ini", "pikorino.ini"}))
+        << "no temporary left beside the target";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "core/qt/pulse_sound_player.h"
 #include "core/qt/settings_store.h"
 #include "core/random.h"
+#include "dialogs/qt/message_boxes.h"
 
 namespace {
 
@@ -50,6 +51,16 @@ void TellNoDisplay() {
                      "Wayland desktop session\n",
                      display.constData());
     }
+}
+
+// A settings file that exists but cannot be read is never taken for a first run: starting over
+// would write a new file over the user's hamsters.
+void TellUnreadableSettings(const pikorino::QtSettingsStore& store) {
+    const QString text =
+        "ハムスターのデータを読み込めませんでした\n" + store.FileName() + "\n" + store.ReadError();
+    std::fprintf(stderr, "pikorino: cannot read %s: %s\n", qPrintable(store.FileName()),
+                 qPrintable(store.ReadError()));
+    pikorino::MessageBoxes().ShowCritical("ピコリノ2", text.toStdString());
 }
 
 std::filesystem::path PathOf(const QString& folder) {
@@ -108,6 +119,12 @@ int main(int argc, char* argv[]) {
     SystemClock clock;
     StdRandom random;
     QtSettingsStore store;
+    if (!store.ReadError().isEmpty()) {
+        TellUnreadableSettings(store);
+        return 1;
+    }
+    // The changes of each event reach the disk together before the program waits for the next.
+    app.WhenEventHandled([&store] { store.Flush(); });
     PulseSoundPlayer sound(QDir(QString::fromStdString(FindSoundFolder(programFolder, IsFolder))));
     ProgramState state;
     Context ctx{state, clock, random, store, sound};

@@ -1,13 +1,17 @@
 #include "core/qt/settings_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSettings>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 #include "core/whole_file.h"
 
@@ -26,29 +30,13 @@ bool IsHexDigit(char16_t code) {
     return code < 0x80 && std::isxdigit(code) != 0;
 }
 
-// Removes `prefix` and every key below it, as QSettings::remove does.
-void RemoveUnder(QMap<QString, QString>& values, const QString& prefix) {
-    values.removeIf([&](QMap<QString, QString>::iterator entry) {
+// Removes `prefix` and every key below it, as QSettings::remove does; how many went.
+qsizetype RemoveUnder(QMap<QString, QString>& values, const QString& prefix) {
+    return values.removeIf([&](QMap<QString, QString>::iterator entry) {
         const QString& path = entry.key();
         return path.startsWith(prefix) &&
                (path.size() == prefix.size() || path.at(prefix.size()) == QLatin1Char('/'));
     });
-}
-
-// The file's values as the program reads them: a hand-edited value with an unquoted comma reads
-// as a list, and joined again it keeps its text.
-QMap<QString, QString> ReadValues(const QString& fileName) {
-    const QSettings file(fileName, QSettings::IniFormat);
-    QMap<QString, QString> values;
-    for (const QString& path : file.allKeys()) {
-        const QVariant value = file.value(path);
-        if (value.typeId() == QMetaType::QStringList) {
-            values.insert(path, value.toStringList().join(QLatin1Char(',')));
-        } else if (value.isValid()) {
-            values.insert(path, value.toString());
-        }
-    }
-    return values;
 }
 
 // A section or key name as QSettings writes it: '/' becomes '\', and anything but ASCII letters,
@@ -163,17 +151,50 @@ QByteArray IniText(const QMap<QString, QString>& values) {
 }  // namespace
 
 QtSettingsStore::QtSettingsStore()
-    : fileName_(
-          QSettings(QSettings::IniFormat, QSettings::UserScope, "Pikorino", "Pikorino").fileName()),
-      stamp_(StampOf(fileName_)),
-      values_(ReadValues(fileName_)) {}
+    : fileName_(QSettings(QSettings::IniFormat, QSettings::UserScope, "Pikorino", "Pikorino")
+                    .fileName()) {
+    const std::string target = LinkTarget(QFile::encodeName(fileName_).toStdString());
+    stamp_ = StampOf(target);
+    if (auto values = ReadValues(target, &readError_)) {
+        values_ = std::move(*values);
+    }
+}
 
-QtSettingsStore::FileStamp QtSettingsStore::StampOf(const QString& fileName) {
+QtSettingsStore::FileStamp QtSettingsStore::StampOf(const std::string& fileName) {
     struct stat file {};
-    if (stat(QFile::encodeName(fileName).constData(), &file) != 0) {
+    if (stat(fileName.c_str(), &file) != 0) {
         return {};
     }
     return {file.st_dev, file.st_ino, file.st_size, file.st_ctim.tv_sec, file.st_ctim.tv_nsec};
+}
+
+// A hand-edited value with an unquoted comma reads as a list, and joined again it keeps its text.
+std::optional<QtSettingsStore::Values> QtSettingsStore::ReadValues(const std::string& fileName,
+                                                                   QString* error) {
+    // Read first by hand: QSettings takes a file it may not read for an empty one.
+    const FileReading reading = ReadWholeFile(fileName);
+    if (reading.outcome == FileReading::Outcome::Failed) {
+        *error = QString::fromLocal8Bit(reading.reason.c_str());
+        return std::nullopt;
+    }
+    Values values;
+    if (reading.outcome == FileReading::Outcome::Missing) {
+        return values;
+    }
+    const QSettings file(QFile::decodeName(fileName.c_str()), QSettings::IniFormat);
+    for (const QString& path : file.allKeys()) {
+        const QVariant value = file.value(path);
+        if (value.typeId() == QMetaType::QStringList) {
+            values.insert(path, value.toStringList().join(QLatin1Char(',')));
+        } else if (value.isValid()) {
+            values.insert(path, value.toString());
+        }
+    }
+    if (file.status() == QSettings::AccessError) {
+        *error = QString::fromLocal8Bit(std::strerror(EACCES));
+        return std::nullopt;
+    }
+    return values;
 }
 
 QtSettingsStore::Values QtSettingsStore::Changes::LaidOver(Values values) const {
@@ -198,9 +219,14 @@ std::optional<std::string> QtSettingsStore::Get(std::string_view section,
 
 void QtSettingsStore::Put(std::string_view section, std::string_view key, std::string_view text) {
     const QString path = KeyPath(section, key);
-    values_.insert(path, FromUtf8(text));
-    unwritten_.put.insert(path, FromUtf8(text));
-    Write();
+    const QString value = FromUtf8(text);
+    const auto stored = values_.constFind(path);
+    if (stored != values_.cend() && *stored == value) {
+        return;
+    }
+    values_.insert(path, value);
+    unwritten_.put.insert(path, value);
+    changed_ = true;
 }
 
 void QtSettingsStore::Delete(std::string_view section, std::string_view key) {
@@ -212,37 +238,75 @@ void QtSettingsStore::DeleteSection(std::string_view section) {
 }
 
 void QtSettingsStore::DeleteAll() {
+    if (values_.isEmpty()) {
+        return;
+    }
     values_.clear();
     unwritten_ = {};
     unwritten_.cleared = true;
-    Write();
+    changed_ = true;
 }
 
 void QtSettingsStore::Remove(const QString& path) {
-    RemoveUnder(values_, path);
+    if (RemoveUnder(values_, path) == 0) {
+        return;
+    }
     RemoveUnder(unwritten_.put, path);
     if (!unwritten_.removed.contains(path)) {
         unwritten_.removed.append(path);
     }
-    Write();
+    changed_ = true;
 }
 
 // Until a write reaches the disk the values wait in memory and go out with the next write that
 // does; the last complete file stays as it was.
-void QtSettingsStore::Write() {
-    QDir().mkpath(QFileInfo(fileName_).absolutePath());
-    // Another run of the program merges its own changes under the same lock, as with QSettings.
-    QLockFile lock(fileName_ + QStringLiteral(".lock"));
-    lock.lock();
-    if (StampOf(fileName_) != stamp_) {
-        values_ = unwritten_.LaidOver(ReadValues(fileName_));
+void QtSettingsStore::Flush() {
+    if (!changed_ || !readError_.isEmpty()) {
+        return;
+    }
+    changed_ = false;
+    const QString folder = QFileInfo(fileName_).absolutePath();
+    QDir().mkpath(folder);
+    // Another run of the program merges its own changes under the same lock: one on the folder
+    // itself, which leaves no file behind and costs no sync of its own.
+    const int lock =
+        open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock >= 0) {
+        flock(lock, LOCK_EX);
+    }
+    if (!Write(LinkTarget(QFile::encodeName(fileName_).toStdString()))) {
+        ReportFailure();
+    }
+    if (lock >= 0) {
+        close(lock);
+    }
+}
+
+bool QtSettingsStore::Write(const std::string& target) {
+    if (IsReadOnly(target)) {
+        return false;
+    }
+    if (StampOf(target) != stamp_) {
+        // Changed behind the program's back: its changes go on top of the file as it now is,
+        // and a file that cannot be read now is not written over.
+        QString error;
+        auto values = ReadValues(target, &error);
+        if (!values) {
+            return false;
+        }
+        values_ = unwritten_.LaidOver(std::move(*values));
     }
     const QByteArray text = IniText(values_);
-    if (WriteWholeFile(QFile::encodeName(fileName_).toStdString(),
-                       std::string_view(text.constData(), std::size_t(text.size())))) {
-        unwritten_ = {};
-        stamp_ = StampOf(fileName_);
-    } else if (!failureReported_) {
+    if (!WriteWholeFile(target, std::string_view(text.constData(), std::size_t(text.size())))) {
+        return false;
+    }
+    unwritten_ = {};
+    stamp_ = StampOf(target);
+    return true;
+}
+
+void QtSettingsStore::ReportFailure() {
+    if (!failureReported_) {
         failureReported_ = true;
         if (onWriteFailure_) {
             onWriteFailure_(fileName_);

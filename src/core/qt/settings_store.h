@@ -10,10 +10,12 @@
 
 namespace pikorino {
 
-// The per-user INI file that QSettings reads; every write and delete is synced to disk at once
-// so that a crash or a kill loses nothing that was stored. The file is written whole or not at
-// all: QSettings' own writer (Qt 6.4's QSaveFile) misses an error in its final flush and renames
-// the cut-off file over the complete one.
+// The per-user INI file that QSettings reads. The changes of one event go to the disk together,
+// as one whole file, when Flush is called at the end of that event; a put or delete that changes
+// nothing writes nothing. The file is written whole or not at all: QSettings' own writer (Qt
+// 6.4's QSaveFile) misses an error in its final flush and renames the cut-off file over the
+// complete one. A file that could not be read is never written over, a read-only one is left as
+// it is, and a symbolic link is written through.
 class QtSettingsStore final : public SettingsStore {
   public:
     QtSettingsStore();
@@ -24,8 +26,15 @@ class QtSettingsStore final : public SettingsStore {
     void DeleteSection(std::string_view section) override;
     void DeleteAll() override;
 
+    // Writes what changed since the last write, if anything did.
+    void Flush();
+
     QString FileName() const { return fileName_; }
-    // Called once, at the first write that fails to reach the disk in this run.
+    // Why the file that exists could not be read; empty when it was read or there is none. Such a
+    // store never writes.
+    QString ReadError() const { return readError_; }
+    // Called once, at the first write that fails to reach the disk in this run (a read-only file
+    // among the reasons).
     void OnWriteFailure(std::function<void(const QString& fileName)> handler) {
         onWriteFailure_ = std::move(handler);
     }
@@ -50,17 +59,24 @@ class QtSettingsStore final : public SettingsStore {
         Values LaidOver(Values values) const;
     };
 
-    static FileStamp StampOf(const QString& fileName);
+    static FileStamp StampOf(const std::string& fileName);
+    // The file's values as the program reads them; none when the file could not be read.
+    static std::optional<Values> ReadValues(const std::string& fileName, QString* error);
     void Remove(const QString& path);
-    void Write();
+    bool Write(const std::string& target);
+    void ReportFailure();
 
     QString fileName_;
+    QString readError_;
     FileStamp stamp_;
     // Every value as the program reads it, by QSettings' key path ("section/key").
     Values values_;
     // Kept until a write reaches the disk: laid over the file again when it changed behind our
     // back, so that a hand edit made while the program runs stays, as with QSettings.
     Changes unwritten_;
+    // Something changed since the last attempt to write; a failed write is tried again with the
+    // next change, not at the end of every event.
+    bool changed_ = false;
     std::function<void(const QString&)> onWriteFailure_;
     bool failureReported_ = false;
 };
