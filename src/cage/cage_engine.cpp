@@ -144,12 +144,17 @@ void CageEngine::SettleAt(LatticeCell cell) {
     view_.BBfun_Main(sheet, 1);
 }
 
+const WalkPlan& CageEngine::FloorPlan() {
+    return PlanTo(kDropX, kDropY);
+}
+
 void CageEngine::SettleOnFloor() {
     const PetState& pet = Pet();
-    if (pet.PosX % 8 == 0 && pet.PosY % 8 == 0 && map_.At(pet.PosX, pet.PosY) == 0) {
+    const WalkPlan& floor = FloorPlan();
+    if (floor.StepsFrom(pet.PosX, pet.PosY) != WalkPlan::kNoWalk) {
         return;
     }
-    if (const auto cell = NearestFreeCell(map_, pet.PosX, pet.PosY)) {
+    if (const auto cell = floor.NearestLanding(pet.PosX, pet.PosY)) {
         SettleAt(*cell);
     }
 }

@@ -104,6 +104,10 @@ class CageEngine {
     void Move_Fall(std::int16_t frame);     // falling and landing
 
   private:
+    // Where a dropped hamster lands unless it was over a blocked place.
+    static constexpr int kDropX = 80;
+    static constexpr int kDropY = 160;
+
     PetState& Pet() { return ctx_.state.Pet(slot_); }
     bool SlotOne() const { return slot_ == 1; }
 
@@ -115,7 +119,11 @@ class CageEngine {
     const WalkPlan& PlanTo(int x, int y);
     // Puts the hamster straight onto a cell and draws it as if it had stepped there.
     void SettleAt(LatticeCell cell);
-    // Back in the cage from play or the desktop, off every free cell: onto the nearest one.
+    // The walks onto the floor, to the point a dropped hamster lands on. A cell without one is
+    // on the bars above the back wall, deep in the house door or blocked.
+    const WalkPlan& FloorPlan();
+    // Back in the cage from play or the desktop, where no walk starts: onto the nearest cell
+    // where one does.
     void SettleOnFloor();
     void StartAnimation();
     bool DecideOnce();

@@ -211,10 +211,10 @@ void CageEngine::Drop() {
     pet.PosY = Snap(pet.PosY, 80, 208);
     pet.PosY = static_cast<std::int16_t>(pet.PosY - 48);
     if (map_.At(pet.PosX, pet.PosY) != 1) {
-        pet.PosX = 80;
-        pet.PosY = 160;
-    } else if (const auto cell = NearestFreeCell(map_, pet.PosX, pet.PosY)) {
-        // Dropped over a wall or outside the cage, it lands on the nearest place it may stand.
+        pet.PosX = kDropX;
+        pet.PosY = kDropY;
+    } else if (const auto cell = FloorPlan().NearestLanding(pet.PosX, pet.PosY)) {
+        // Dropped over a wall or outside the cage, it lands on the nearest floor cell.
         pet.PosX = static_cast<std::int16_t>(cell->x);
         pet.PosY = static_cast<std::int16_t>(cell->y);
     }

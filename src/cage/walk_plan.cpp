@@ -39,22 +39,6 @@ std::int64_t SquaredDistance(int x0, int y0, int x1, int y1) {
 
 }  // namespace
 
-std::optional<LatticeCell> NearestFreeCell(const CageMap& map, int x, int y) {
-    std::optional<LatticeCell> best;
-    std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
-    // Rows from the bottom up, so that the first of equally near cells is the lowest.
-    for (int cy = kMaxY / kLattice * kLattice; cy >= 0; cy -= kLattice) {
-        for (int cx = 0; cx <= kMaxX; cx += kLattice) {
-            const std::int64_t d = SquaredDistance(x, y, cx, cy);
-            if (d < bestDistance && map.At(cx, cy) == 0) {
-                best = LatticeCell{cx, cy};
-                bestDistance = d;
-            }
-        }
-    }
-    return best;
-}
-
 WalkPlan::WalkPlan(const CageMap& map, int destX, int destY)
     : map_(map),
       destX_(destX),
@@ -120,6 +104,14 @@ int WalkPlan::StepsFrom(int x, int y) const {
 }
 
 std::optional<LatticeCell> WalkPlan::NearestStart(int x, int y) const {
+    return Nearest(x, y, true);
+}
+
+std::optional<LatticeCell> WalkPlan::NearestLanding(int x, int y) const {
+    return Nearest(x, y, false);
+}
+
+std::optional<LatticeCell> WalkPlan::Nearest(int x, int y, bool fewerStepsFirst) const {
     std::optional<LatticeCell> best;
     std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
     int bestSteps = 0;
@@ -132,7 +124,7 @@ std::optional<LatticeCell> WalkPlan::NearestStart(int x, int y) const {
             const int cx = originX_ + column * kLattice;
             const int cy = originY_ + row * kLattice;
             const std::int64_t d = SquaredDistance(x, y, cx, cy);
-            if (d < bestDistance || (d == bestDistance && steps < bestSteps)) {
+            if (d < bestDistance || (fewerStepsFirst && d == bestDistance && steps < bestSteps)) {
                 best = LatticeCell{cx, cy};
                 bestDistance = d;
                 bestSteps = steps;

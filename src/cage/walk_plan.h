@@ -16,10 +16,6 @@ struct LatticeCell {
     bool operator==(const LatticeCell&) const = default;
 };
 
-// The free cell of the 8-pixel lattice through (0, 0) nearest to (x, y); ties go to the lower
-// cell, as a falling hamster would land. None only on a map without a free cell.
-std::optional<LatticeCell> NearestFreeCell(const CageMap& map, int x, int y);
-
 // Shortest walks to one target over the free cells of the target's 8-pixel lattice. A step is
 // the walker's: it needs the cell 16 pixels ahead free and moves there, or only 8 pixels when
 // that aligns its axis with the target; either way it ends on a free cell. The map must outlive
@@ -42,8 +38,14 @@ class WalkPlan {
     // The cell nearest to (x, y) that a walk leads on from; ties go to the one with fewer steps
     // left, then to the lower one. None when no walk reaches the target at all.
     std::optional<LatticeCell> NearestStart(int x, int y) const;
+    // The cell nearest to (x, y) that a walk leads on from; ties go to the lower one, as a
+    // falling hamster would land, then to the one on the left. None as for NearestStart.
+    std::optional<LatticeCell> NearestLanding(int x, int y) const;
 
   private:
+    // The nearest cell with a walk; of equally near ones the first from the bottom row up, left
+    // to right, or with fewerStepsFirst the one with the fewest steps among them.
+    std::optional<LatticeCell> Nearest(int x, int y, bool fewerStepsFirst) const;
     // Index of a cell of the lattice, or -1 off it.
     int Index(int x, int y) const;
 

@@ -1,9 +1,14 @@
 """One program per user: a second launch brings the running program's house window back from
 the taskbar and ends with 0 without reading or writing any settings; after the first one is
-killed, the next launch starts normally. A name holding Qt's title marker "[*]" shows it."""
+killed, the next launch starts normally. A name holding Qt's title marker "[*]" shows it.
+While the first program is stopped, later launches, more than its socket queues, end with 1
+in bounded time, name the process that holds the lock and leave the settings alone; once it
+runs on, a launch brings it forward again."""
 
 import os
+import re
 import shutil
+import signal
 
 import desk
 
@@ -43,6 +48,29 @@ with desk.Program() as program:
     desk.wait_for(lambda: not minimised(house), 5, "the running program's window to come back")
     desk.check(snapshot(second.config) == before, "the second launch left its settings alone")
     desk.check(len(desk.windows(TITLE)) == 1, "one house window of the hamster")
+
+    desk.xdotool("windowminimize", "--sync", house)
+    desk.wait_for(lambda: minimised(house), 5, "the house window to be minimised")
+    os.kill(program.process.pid, signal.SIGSTOP)
+    try:
+        for launch in range(6):
+            second.start()
+            desk.check(second.wait_exit(timeout=5) == 1,
+                       f"launch {launch + 1} beside a stopped program ends with 1 within 5 s")
+            with open(os.path.join(second.root, "program.log"), encoding="utf-8") as f:
+                said = f.read()
+            desk.check(f"(process {program.process.pid})" in said and "does not answer" in said,
+                       f"launch {launch + 1} names the process that holds the lock: {said!r}")
+    finally:
+        os.kill(program.process.pid, signal.SIGCONT)
+    desk.check(snapshot(second.config) == before, "the failed launches left their settings alone")
+    desk.check(program.running(), "the first program runs on")
+    desk.check(re.search(TITLE, desk.xdotool("getwindowname", house)),
+               "its house window is still there")
+    second.start()
+    desk.check(second.wait_exit() == 0, "a launch beside the running-on program ends with 0")
+    desk.wait_for(lambda: not minimised(house), 5, "the running-on program's window to come back")
+    desk.check(len(desk.windows(TITLE)) == 1, "still one house window of the hamster")
     shutil.rmtree(second.root)
 
     program.stop()

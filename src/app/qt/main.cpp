@@ -111,8 +111,9 @@ int main(int argc, char* argv[]) {
     // Requests from later launches arrive through the event loop, once the shell exists.
     DesktopShell* shown = nullptr;
     SingleInstance instance([&shown] { shown->BringToFront(); });
-    if (!instance.Claim()) {
-        return 0;
+    if (const SingleInstance::Launch launch = instance.Claim();
+        launch != SingleInstance::Launch::First) {
+        return launch == SingleInstance::Launch::Forwarded ? 0 : 1;
     }
 
     const std::filesystem::path programFolder = PathOf(QCoreApplication::applicationDirPath());

@@ -186,19 +186,20 @@ TEST(PlayMode, SlotTwoHangsFromTheHandByItsTeethThenFalls) {
     EXPECT_EQ(rig.pet.val_Love, 9);
 }
 
-TEST(PlayMode, ADroppedHamsterLandsOnTheFloorOrOverABlockedPlaceOnTheNearestFreeCell) {
+TEST(PlayMode, ADroppedHamsterLandsOnTheFloorOrOverABlockedPlaceOnTheNearestFloorCell) {
     struct Case {
         const char* name;
         int handX, handY;  // the hamster hangs 48 below the hand
         int x, y;
     };
-    // Of equally near free cells the lower one takes the fall.
+    // Of equally near floor cells the lower one takes the fall. The floor is where a walk onto
+    // it starts: not the bars above the back wall, but the house door's rows that step out.
     const std::vector<Case> cases = {
         {"snapped onto the back wall", 102, 62, 104, 88},
         {"between snap points in x, on the wall", 100, 62, 96, 88},
         {"between snap points in y: a free cell", 102, 60, 80, 160},
         {"over the floor", 150, 150, 80, 160},
-        {"beyond the right edge of the map, above the back wall", 300, 62, 272, 40},
+        {"beyond the right edge of the map, above the back wall", 300, 62, 216, 88},
         {"below the front wall, outside the map", 150, 230, 152, 200},
     };
     for (const Case& c : cases) {
