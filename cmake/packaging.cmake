@@ -1,5 +1,5 @@
 # `cpack -G DEB` (or the `package` target) packs what `cmake --install` installs, under /usr,
-# into pikorino_<version>_<arch>.deb; the library dependencies come from dpkg-shlibdeps, which
+# into pikorino_<version>-<revision>_<arch>.deb; the library dependencies come from dpkg-shlibdeps, which
 # needs dpkg-dev and file.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pikorino)
@@ -10,6 +10,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${PIKORINO_DEBIAN_REVISION})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

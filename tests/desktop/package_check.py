@@ -1,6 +1,7 @@
 """The Debian package that `cmake --build build --target package` made: it holds exactly what
 `cmake --install` installs, under /usr; installed with apt-get, the running program maps only
-files of packages it depends on and the first-run test passes against /usr/bin/pikorino;
+files of packages it depends on and the first-run test passes against /usr/games/pikorino;
+lintian finds no error and no warning in it;
 removed and purged, nothing it brought or made is left. Runs as root inside session.sh:
     tests/desktop/session.sh python3 tests/desktop/package_check.py [build folder]"""
 
@@ -12,7 +13,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "../../build"))
-PROGRAM = "/usr/bin/pikorino"
+PROGRAM = "/usr/games/pikorino"
 # Qt opens the cursor-theme library (which brings the render library) only where it is installed.
 OPTIONAL = {"libxcursor1", "libxrender1"}
 os.environ["PIKORINO_PROGRAM"] = PROGRAM
@@ -84,6 +85,15 @@ def check_runtime_files():
         desk.check(not foreign, f"mapped from packages that are no dependency: {foreign}")
 
 
+def check_lintian(deb):
+    """Debian's own checks of a package: no error and no warning."""
+    result = subprocess.run(["lintian", "--fail-on", "error,warning", deb], capture_output=True,
+                            text=True)
+    findings = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
+    desk.check(result.returncode == 0 and not findings,
+               f"lintian {deb}:\n{result.stdout}{result.stderr}")
+
+
 def check_first_run():
     result = subprocess.run([sys.executable, os.path.join(HERE, "test_first_run.py")],
                             capture_output=True, text=True)
@@ -105,6 +115,7 @@ def main():
     debs = glob.glob(os.path.join(BUILD, "pikorino_*.deb"))
     desk.check(len(debs) == 1, f"one package in {BUILD}: {debs}")
     deb = debs[0]
+    check_lintian(deb)
     check_contents(deb)
     desk.check(subprocess.run(["dpkg-query", "-s", "pikorino"], capture_output=True)
                .returncode != 0, "pikorino is not installed before the check")
