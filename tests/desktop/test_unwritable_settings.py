@@ -13,9 +13,9 @@ with desk.Program() as program:
     program.start()
 
     naming = desk.wait_window(r"^ハムスターを飼おう$", timeout=10)
-    desk.click(naming, 8 + 90, 46 + 174 + 10)
+    desk.click(naming, *desk.NAMING_NAME_BOX[0])
     desk.type_text("Hamu")
-    desk.click(naming, 328 + 44, 250 + 12)
+    desk.click(naming, *desk.NAMING_OK_BUTTON)
 
     desk.wait_window(r"^ピコリノ2 - Hamuの家$", timeout=10)
     message = desk.wait_for(

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "dialogs/carrying_case.h"
 #include "dialogs/carrying_case_folder_file.h"
 #include "fakes/case_fakes.h"
+#include "fakes/temporary_folder.h"
 #include "fakes/test_world.h"
 
 namespace pikorino {
@@ -14,15 +13,10 @@ namespace {
 // stream and writing it cannot even start.
 class BlockedCarryingCaseTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/pikorino_blocked_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        std::filesystem::create_directory(folder / kCarryingCaseFileName);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { std::filesystem::create_directory(folder / kCarryingCaseFileName); }
 
-    std::filesystem::path folder;
+    fakes::TemporaryFolder temporary{"pikorino_blocked"};
+    const std::filesystem::path& folder = temporary.path();
 };
 
 TEST_F(BlockedCarryingCaseTest, CanBeNeitherReadNorWritten) {

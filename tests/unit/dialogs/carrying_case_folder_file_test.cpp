@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 
 #include "fakes/case_fakes.h"
 #include "fakes/file_size_limit.h"
+#include "fakes/temporary_folder.h"
 #include "fakes/test_world.h"
 
 namespace pikorino {
@@ -15,14 +15,8 @@ namespace {
 
 class CarryingCaseFolderFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/pikorino_case_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder;
+    fakes::TemporaryFolder temporary{"pikorino_case"};
+    const std::filesystem::path& folder = temporary.path();
 
     std::vector<std::string> FilesInFolder() const {
         std::vector<std::string> names;

@@ -10,22 +10,15 @@
 namespace pikorino {
 namespace {
 
-class CountingView final : public CageView {
+class CountingView final : public fakes::NullCageView {
   public:
     int subs = 0;
     bool flagAtSub = false;
     const bool* watched = nullptr;
-    void BBfun_Main(std::int16_t, std::int16_t) override {}
     void BBfun_Sub() override {
         ++subs;
         flagAtSub = *watched;
     }
-    void SetPointer(CagePointer) override {}
-    void ShowLove(std::int32_t) override {}
-    void ControlsChanged() override {}
-    void CentreCursor() override {}
-    void OpenRoamWindow() override {}
-    void CloseRoamWindow() override {}
 };
 
 TEST(CareButtons, PlayTheirSoundFillTheItemRedrawAndStoreTheDate) {
