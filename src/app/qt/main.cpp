@@ -16,6 +16,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/program_folders.h"
+#include "core/qt/language.h"
 #include "core/qt/look.h"
 #include "core/qt/pulse_sound_player.h"
 #include "core/qt/settings_store.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[]) {
         }
     }
     QApplication::setApplicationName("Pikorino");
+    InstallTranslation(app);
     QApplication::setFont(GothicFont(9, false));
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);

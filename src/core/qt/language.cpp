@@ -1,0 +1,36 @@
+#include "core/qt/language.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QTranslator>
+
+namespace pikorino {
+
+QString TranslationFor(const QStringList& uiLanguages) {
+    for (const QString& name : uiLanguages) {
+        const QLocale locale(name);
+        if (locale.language() == QLocale::Japanese || locale.language() == QLocale::C) {
+            return {};
+        }
+        const QString own =
+            QStringLiteral(":/i18n/pikorino_%1.qm").arg(QLocale::languageToCode(locale.language()));
+        if (QFile::exists(own)) {
+            return own;
+        }
+    }
+    return uiLanguages.isEmpty() ? QString() : QStringLiteral(":/i18n/pikorino_en.qm");
+}
+
+void InstallTranslation(QCoreApplication& app) {
+    const QString file = TranslationFor(QLocale::system().uiLanguages());
+    if (file.isEmpty()) {
+        return;
+    }
+    auto* translator = new QTranslator(&app);
+    if (translator->load(file)) {
+        QCoreApplication::installTranslator(translator);
+    }
+}
+
+}  // namespace pikorino
