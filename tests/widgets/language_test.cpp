@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -186,9 +187,16 @@ class InLanguage : public testing::TestWithParam<Language> {
     bool english_ = false;
 };
 
-TEST_P(InLanguage, TheSplashTheNamingAndTheRanAwayDialogsFit) {
+TEST_P(InLanguage, TheSplashShowsTheLogoOfTheLanguageAndTheDialogsFit) {
     SplashWindow splash([] {});
     ExpectFits(splash, "splash");
+    const QImage logo = QImage(english_ ? ":/splash/logo_en.png" : ":/splash/logo.png")
+                            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(logo.isNull());
+    const QList<QLabel*> labels = splash.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&logo](const QLabel* label) {
+        return label->pixmap().toImage().convertToFormat(QImage::Format_RGB32) == logo;
+    }));
     for (int slot : {1, 2}) {
         w_.state.Pet(slot).flg_Game = false;
     }
