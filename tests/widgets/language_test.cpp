@@ -160,7 +160,7 @@ class InLanguage : public testing::TestWithParam<Language> {
     void SetUp() override {
         // As the program sets it: message boxes and line edits draw in it.
         QApplication::setFont(GothicFont(9, false));
-        const QString file = TranslationFor(GetParam().uiLanguages);
+        const QString file = TranslationFor(GetParam().uiLanguages, "en_US.UTF-8");
         english_ = !file.isEmpty();
         if (english_) {
             ASSERT_TRUE(translator_.load(file)) << file.toStdString();
@@ -267,22 +267,28 @@ INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChosenLanguage, JapaneseAndCKeepTheSourceTextsAndEveryOtherLanguageReadsEnglish) {
+    const QString english = ":/i18n/pikorino_en.qm";
     const struct {
         QStringList uiLanguages;
-        const char* translation;
+        const char* messagesLocale;
+        QString translation;
     } cases[] = {
-        {{"ja-JP", "ja"}, ""},
-        {{"C"}, ""},
-        {{}, ""},
-        {{"en-GB", "en"}, ":/i18n/pikorino_en.qm"},
-        {{"de-DE", "de"}, ":/i18n/pikorino_en.qm"},
-        // The first language the user wants that the program can speak.
-        {{"de-DE", "ja-JP", "en-US"}, ""},
-        {{"fr-FR", "en-US", "ja-JP"}, ":/i18n/pikorino_en.qm"},
+        {{"ja-JP", "ja"}, "ja_JP.UTF-8", ""},
+        {{"en-GB", "en"}, "en_GB.UTF-8", english},
+        {{"de-DE", "de"}, "de_DE.UTF-8", english},
+        {{}, "de_DE.UTF-8", ""},
+        // A LANGUAGE list: the first language on it that the program speaks.
+        {{"de-DE", "ja-JP", "en-US"}, "de_DE.UTF-8", ""},
+        {{"fr-FR", "en-US", "ja-JP"}, "ja_JP.UTF-8", english},
+        // C and POSIX ask for no translation, even with a LANGUAGE list or no locale at all.
+        {{"C"}, "C.UTF-8", ""},
+        {{"en-US"}, "C.UTF-8", ""},
+        {{"en-US"}, "POSIX", ""},
+        {{"en-US"}, "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(TranslationFor(c.uiLanguages), QString::fromUtf8(c.translation))
-            << c.uiLanguages.join(' ').toStdString();
+        EXPECT_EQ(TranslationFor(c.uiLanguages, c.messagesLocale), c.translation)
+            << c.uiLanguages.join(' ').toStdString() << " under " << c.messagesLocale;
     }
 }
 

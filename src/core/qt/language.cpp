@@ -6,8 +6,29 @@
 #include <QTranslator>
 
 namespace pikorino {
+namespace {
 
-QString TranslationFor(const QStringList& uiLanguages) {
+QString MessagesLocale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty()) {
+            return value;
+        }
+    }
+    return {};
+}
+
+bool IsCLocale(const QString& locale) {
+    return locale.isEmpty() || locale == QLatin1String("C") || locale.startsWith("C.") ||
+           locale == QLatin1String("POSIX");
+}
+
+}  // namespace
+
+QString TranslationFor(const QStringList& uiLanguages, const QString& messagesLocale) {
+    if (IsCLocale(messagesLocale)) {
+        return {};
+    }
     for (const QString& name : uiLanguages) {
         const QLocale locale(name);
         if (locale.language() == QLocale::Japanese || locale.language() == QLocale::C) {
@@ -23,7 +44,7 @@ QString TranslationFor(const QStringList& uiLanguages) {
 }
 
 void InstallTranslation(QCoreApplication& app) {
-    const QString file = TranslationFor(QLocale::system().uiLanguages());
+    const QString file = TranslationFor(QLocale::system().uiLanguages(), MessagesLocale());
     if (file.isEmpty()) {
         return;
     }
