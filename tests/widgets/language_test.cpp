@@ -33,6 +33,7 @@
 #include "fakes/test_world.h"
 #include "house/qt/caption_button.h"
 #include "house/qt/house_window.h"
+#include "roam/qt/roam_window.h"
 #include "widgets/house_rig.h"
 
 namespace pikorino {
@@ -187,7 +188,7 @@ class InLanguage : public testing::TestWithParam<Language> {
     bool english_ = false;
 };
 
-TEST_P(InLanguage, TheSplashShowsTheLogoOfTheLanguageAndTheDialogsFit) {
+TEST_P(InLanguage, TheSplashShowsTheLogoOfTheLanguageAndTheStartDialogsAndTheRoamingWindowFit) {
     SplashWindow splash([] {});
     ExpectFits(splash, "splash");
     const QImage logo = QImage(english_ ? ":/splash/logo_en.png" : ":/splash/logo.png")
@@ -204,6 +205,9 @@ TEST_P(InLanguage, TheSplashShowsTheLogoOfTheLanguageAndTheDialogsFit) {
     ExpectFits(naming, "naming dialog");
     RanAwayDialog ranAway(w_.ctx, QString::fromUtf8(GetParam().names[0]));
     ExpectFits(ranAway, "ran-away dialog");
+    RoamWalk walk;
+    RoamWindow roam{w_.ctx, 1, walk, [] {}};
+    ExpectFits(roam, "roaming window");
 }
 
 TEST_P(InLanguage, BothHouseWindowsFitWithEveryCaptionOfThePlayButton) {
