@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>病院でもらった軟膏を塗ります</source>
-        <translation>Puts on the ointment from the vet</translation>
+        <translation>Applies the ointment from the vet</translation>
     </message>
 </context>
 <context>
@@ -209,7 +209,7 @@ Ver.1.02</translation>
     </message>
     <message>
         <source>お願い</source>
-        <translation>Please</translation>
+        <translation>Please note</translation>
     </message>
     <message>
         <source>日付の短い形式に曜日が入っていると
@@ -257,7 +257,7 @@ into Pikorino&apos;s folder on the new computer.</translation>
     </message>
     <message>
         <source>キャリングケースを作れませんでした</source>
-        <translation>Could not make the carrying case</translation>
+        <translation>Could not write the carrying case</translation>
     </message>
     <message>
         <source>元気一杯です</source>
@@ -301,7 +301,7 @@ into Pikorino&apos;s folder on the new computer.</translation>
     </message>
     <message>
         <source>耳の後ろがハゲています</source>
-        <translation>Bald patch behind its ears</translation>
+        <translation>There is a bald patch behind its ears</translation>
     </message>
     <message>
         <source>かゆがっています</source>
@@ -317,7 +317,7 @@ into Pikorino&apos;s folder on the new computer.</translation>
     </message>
     <message>
         <source>軟膏を塗りました</source>
-        <translation>Put on the ointment</translation>
+        <translation>Applied the ointment</translation>
     </message>
 </context>
 <context>
