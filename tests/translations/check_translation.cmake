@@ -1,5 +1,5 @@
 # Fails when TS_FILE holds an unfinished or obsolete entry, or when lupdate would change it.
-# INPUTS sets SOURCES and OPTIONS as the build runs lupdate with them.
+# INPUTS sets SOURCES, OPTIONS and INCLUDE as the build runs lupdate with them.
 include(${INPUTS})
 
 file(READ ${TS_FILE} committed)
@@ -19,7 +19,8 @@ file(WRITE ${WORK_DIR}/sources.lst "")
 foreach(source ${SOURCES})
     file(APPEND ${WORK_DIR}/sources.lst "${source}\n")
 endforeach()
-execute_process(COMMAND ${LUPDATE} ${OPTIONS} @${WORK_DIR}/sources.lst -ts ${WORK_DIR}/${name}
+execute_process(COMMAND ${LUPDATE} ${OPTIONS} -I ${INCLUDE} @${WORK_DIR}/sources.lst
+                        -ts ${WORK_DIR}/${name}
                 RESULT_VARIABLE failed OUTPUT_QUIET ERROR_VARIABLE errors)
 if(failed)
     message(FATAL_ERROR "lupdate failed: ${errors}")
