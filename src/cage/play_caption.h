@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/shown_text.h"
+
 namespace pikorino {
 
 // The captions of the play / let-out button Command4; the caption is the button's state.
@@ -15,13 +17,13 @@ enum class PlayCaption {
 constexpr std::string_view CaptionText(PlayCaption caption) {
     switch (caption) {
         case PlayCaption::Play:
-            return "遊ぶ";
+            return SHOWN_TEXT("Shown", "遊ぶ");
         case PlayCaption::Stop:
-            return "やめる";
+            return SHOWN_TEXT("Shown", "やめる");
         case PlayCaption::LetOut:
-            return "外で遊ばせる";
+            return SHOWN_TEXT("Shown", "外で遊ばせる");
         case PlayCaption::BringBack:
-            return "ゲージに戻す";
+            return SHOWN_TEXT("Shown", "ゲージに戻す");
     }
     return {};
 }

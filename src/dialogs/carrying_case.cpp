@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 #include "core/save_pets.h"
+#include "core/shown_text.h"
 #include "core/store_keys.h"
 #include "core/text_forms.h"
 #include "dialogs/carrying_case_codec.h"
@@ -9,19 +10,17 @@
 namespace pikorino {
 namespace {
 
-constexpr std::string_view kTitle = "ピコリノ2";
-constexpr std::string_view kLineBreak = "\r\n";
-constexpr std::string_view kImported = "ハムスターをキャリングケースから移し替えました";
+constexpr std::string_view kTitle = SHOWN_TEXT("Shown", "ピコリノ2");
+constexpr std::string_view kImported =
+    SHOWN_TEXT("Shown", "ハムスターをキャリングケースから移し替えました");
 constexpr std::string_view kExported =
-    "ハムスターの引越し準備が整いました\r\n"
-    "フォルダ内にある「キャリングケース」というファイルを、\r\n"
-    "引越し先のコンピュータのピコリノのフォルダに入れてください";
-constexpr std::string_view kUnreadable = "キャリングケースを読み込めませんでした";
-constexpr std::string_view kUnwritable = "キャリングケースを作れませんでした";
-
-std::string WithPath(std::string_view text, const CarryingCaseFile& file) {
-    return std::string(text) + std::string(kLineBreak) + file.Path();
-}
+    SHOWN_TEXT("Shown",
+               "ハムスターの引越し準備が整いました\r\n"
+               "フォルダ内にある「キャリングケース」というファイルを、\r\n"
+               "引越し先のコンピュータのピコリノのフォルダに入れてください");
+constexpr std::string_view kUnreadable =
+    SHOWN_TEXT("Shown", "キャリングケースを読み込めませんでした");
+constexpr std::string_view kUnwritable = SHOWN_TEXT("Shown", "キャリングケースを作れませんでした");
 
 // A free slot travels blank, whatever a hamster that left it still has in memory.
 CarriedSlot CarriedFrom(const PetState& pet) {
@@ -93,7 +92,7 @@ bool ExportCarryingCase(Context& ctx, Shell& shell, CarryingCaseFile& file,
                         CarryingCaseMessages& messages) {
     const CarriedSlots slots = {CarriedFrom(ctx.state.Pet(1)), CarriedFrom(ctx.state.Pet(2))};
     if (!file.Write(EncodeCarryingCase(slots))) {
-        messages.ShowCritical(kTitle, WithPath(kUnwritable, file));
+        messages.ShowCritical(kTitle, kUnwritable, file.Path());
         return false;
     }
     ctx.store.DeleteAll();
@@ -111,7 +110,7 @@ void ImportCarryingCase(Context& ctx, Shell& shell, CarryingCaseFile& file,
     const std::optional<CarriedSlots> slots =
         bytes ? DecodeCarryingCase(*bytes) : std::optional<CarriedSlots>();
     if (!slots) {
-        messages.ShowCritical(kTitle, WithPath(kUnreadable, file));
+        messages.ShowCritical(kTitle, kUnreadable, file.Path());
         return;
     }
     for (int slot : {1, 2}) {

@@ -25,12 +25,14 @@ class CarryingCaseFile {
     virtual std::string Path() const = 0;
 };
 
-// Modal message boxes: each call returns once the user has closed the box.
+// Modal message boxes: each call returns once the user has closed the box. Title and text are
+// source texts, shown translated; the path follows the text on a line of its own, as it is.
 class CarryingCaseMessages {
   public:
     virtual ~CarryingCaseMessages() = default;
     virtual void ShowInformation(std::string_view title, std::string_view text) = 0;
-    virtual void ShowCritical(std::string_view title, std::string_view text) = 0;
+    virtual void ShowCritical(std::string_view title, std::string_view text,
+                              std::string_view path) = 0;
 };
 
 // Writes both slots to the file, empties the store, says so and ends the program. Returns false

@@ -196,6 +196,7 @@ TEST(OpaquePictures, HaveTheirSizesAndNoTransparency) {
     std::vector<Picture> pictures = {
         {"splash/grey.png", {133, 137}},
         {"splash/logo.png", {201, 93}},
+        {"splash/logo_en.png", {201, 93}},
         {"splash/white.png", {123, 109}},
         {"cage/slot1/case.png", caseSize},
         {"cage/slot2/case.png", caseSize},

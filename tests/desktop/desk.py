@@ -460,10 +460,12 @@ def require_screen(spec):
               dict(os.environ, DESKTOP_SCREEN=spec))
 
 
-def message_box(timeout=15):
-    """The one message box titled like the program (the splash shares its title, not its size)."""
-    boxes = lambda: [w for w in windows(r"^ピコリノ2$") if geometry(w)[2:] != (475, 141)]
-    found = wait_for(boxes, timeout, "a message box titled ピコリノ2")
+def message_box(timeout=15, title="ピコリノ2"):
+    """The one message box titled like the program, in Japanese unless another title is given
+    (the splash shares its title, not its size)."""
+    pattern = "^" + re.escape(title) + "$"
+    boxes = lambda: [w for w in windows(pattern) if geometry(w)[2:] != (475, 141)]
+    found = wait_for(boxes, timeout, f"a message box titled {title}")
     check(len(found) == 1, f"one message box at a time, found {len(found)}")
     return found[0]
 

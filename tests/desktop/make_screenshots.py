@@ -1,5 +1,6 @@
-"""Makes the README's screenshots in docs/screenshots/: both cages, and a hamster out on the
-desktop. Run it on the private X session:
+"""Makes the README's screenshots in docs/screenshots/: both cages, a hamster out on the
+desktop, and the house window, settings and health dialogs in Japanese and in English. Run it on
+the private X session:
     PIKORINO_BUILD=build tests/desktop/session.sh python3 tests/desktop/make_screenshots.py
 """
 
@@ -52,4 +53,25 @@ with desk.Program() as program:
     desk.screenshot(shot)
     subprocess.run(["convert", shot, "-crop", "880x560+160+200", "+repage",
                     os.path.join(OUT, "desktop.png")], check=True)
+
+# The house window and two dialogs in each language, the hamster named as a user there would.
+LANGUAGES = [
+    ("ja", "ja_JP.UTF-8", "ハムちゃん", "ピコリノ2 - ハムちゃんの家", "設定", "ハムちゃんの様子"),
+    ("en", "en_US.UTF-8", "Momo", "Pikorino 2 - Momo's house", "Settings", "Momo's health"),
+]
+for suffix, lang, name, house_title, settings_title, health_title in LANGUAGES:
+    with desk.Program() as program:
+        program.write_ini(desk.kept_hamster_ini(
+            1, name, val_Love=60, flg_Food="True", flg_Water="True", flg_Toilet="True",
+            Wleft=600, Wtop=600))
+        program.start(env={"LANG": lang, "LC_ALL": "", "LANGUAGE": ""})
+        house = desk.activate(desk.wait_window(f"^{house_title}$", timeout=20))
+        framed(house, f"house_{suffix}.png")
+        for button, title, shot in [(desk.HOUSE_SETTINGS_BUTTON, settings_title, "settings"),
+                                    (desk.HOUSE_HEALTH_BUTTON, health_title, "health")]:
+            desk.click(house, *button)
+            dialog = desk.activate(desk.wait_window(f"^{title}$", timeout=10))
+            framed(dialog, f"{shot}_{suffix}.png", 1)
+            desk.key("Escape")
+            desk.wait_for(lambda: not desk.windows(f"^{title}$"), 10, f"{title} to close")
 print("written to", os.path.normpath(OUT))

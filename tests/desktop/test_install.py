@@ -7,6 +7,7 @@ import configparser
 import glob
 import os
 import subprocess
+from xml.etree import ElementTree
 
 import desk
 
@@ -36,7 +37,8 @@ def check_installed(prefix):
     entry.optionxform = str
     entry.read(desktop, encoding="utf-8")
     entry = entry["Desktop Entry"]
-    desk.check(entry["Name"] == "ピコリノ2", f"Name: {entry['Name']}")
+    names = (entry["Name"], entry.get("Name[ja]"))
+    desk.check(names == ("Pikorino 2", "ピコリノ2"), f"Name in English and Japanese: {names}")
     desk.check(entry["GenericName"].isascii(), f"English GenericName: {entry['GenericName']}")
     desk.check(entry["Categories"] == "Game;Simulation;", f"Categories: {entry['Categories']}")
     desk.check(entry["Exec"] == "pikorino", f"Exec: {entry['Exec']}")
@@ -48,8 +50,11 @@ def check_installed(prefix):
         icon = os.path.join(share, "icons/hicolor", f"{size}x{size}/apps", entry["Icon"] + ".png")
         desk.check(os.path.isfile(icon), f"the icon at {size} pixels: {icon}")
 
-    run("appstreamcli", "validate", "--no-net",
-        os.path.join(share, "metainfo", APP_ID + ".metainfo.xml"))
+    metainfo = os.path.join(share, "metainfo", APP_ID + ".metainfo.xml")
+    run("appstreamcli", "validate", "--no-net", metainfo)
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    names = {n.get(lang): n.text for n in ElementTree.parse(metainfo).getroot().findall("name")}
+    desk.check(names == {None: "Pikorino 2", "ja": "ピコリノ2"}, f"metainfo names: {names}")
 
 
 def start(program, bin_folder, data_home, read_only):

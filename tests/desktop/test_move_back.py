@@ -1,6 +1,6 @@
 """Moving the other way: a lone slot-2 hamster whose name CP932 cannot hold leaves an English
-locale in a UTF-8 carrying case, and arrives under a Japanese locale on a computer that keeps a
-hamster of its own in slot 1, which the move gives up."""
+locale (the windows in English) in a UTF-8 carrying case, and arrives under a Japanese locale on
+a computer that keeps a hamster of its own in slot 1, which the move gives up."""
 
 import os
 import re
@@ -45,6 +45,7 @@ CARRIED = {
 }
 
 HOUSE = "^" + re.escape(f"ピコリノ2 - {NAME}の家") + "$"
+ENGLISH_HOUSE = "^" + re.escape(f"Pikorino 2 - {NAME}'s house") + "$"
 
 # The pointer rests in the corner where the mouse timers start counting, and the message boxes are
 # answered by key: no travel adds to the carried totals.
@@ -52,10 +53,10 @@ desk.xdotool("mousemove", "0", "0")
 with desk.Program() as old, desk.Program() as new:
     old.write_ini(OLD_COMPUTER)
     old.start(faketime=CLOCK, env={"LC_ALL": "en_US.UTF-8"})
-    house = desk.wait_window(HOUSE, timeout=20)
+    house = desk.wait_window(ENGLISH_HOUSE, timeout=20)
     desk.click(desk.activate(house), *desk.HOUSE_SETTINGS_BUTTON)
-    desk.click(desk.wait_active(desk.wait_window(r"^設定$")), *desk.SETTINGS_MOVE_BUTTON)
-    desk.press_return(desk.message_box())
+    desk.click(desk.wait_active(desk.wait_window(r"^Settings$")), *desk.SETTINGS_MOVE_BUTTON)
+    desk.press_return(desk.message_box(title="Pikorino 2"))
     desk.check(old.wait_exit() == 0, "the program ends after the message")
     desk.check(old.ini() == {}, f"the settings hold no section: {old.ini()}")
     case_path = os.path.join(old.folder, "キャリングケース")

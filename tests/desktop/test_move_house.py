@@ -1,6 +1,7 @@
 """Moving house with two hamsters: "設定" then "引越しする" under a Japanese locale writes the
 carrying case and empties the settings, even while its message waits past a mouse-timer tick;
-a fresh program under an English locale takes both hamsters in, their windows standing centred
+a fresh program under an English locale (its windows in English, the case's file name as it
+is) takes both hamsters in, their windows standing centred
 where it stores them, again with its message left open past a tick, and stores their carried
 values in its own date form."""
 
@@ -77,8 +78,9 @@ CARRIED = {
 }
 
 
-def house_window(name):
-    return desk.wait_window("^" + re.escape(f"ピコリノ2 - {name}の家") + "$", timeout=20)
+def house_window(name, english=False):
+    title = f"Pikorino 2 - {name}'s house" if english else f"ピコリノ2 - {name}の家"
+    return desk.wait_window("^" + re.escape(title) + "$", timeout=20)
 
 
 def stored_text(raw):
@@ -116,9 +118,9 @@ with desk.Program() as old, desk.Program() as new:
         f.write(written)
     desk.xdotool("mousemove", "0", "0")
     new.start(faketime=CLOCK, env={"LC_ALL": "en_US.UTF-8"})
-    first = house_window("ハム,太郎")
-    second = house_window('チビ"2"')
-    box = desk.message_box()
+    first = house_window("ハム,太郎", english=True)
+    second = house_window('チビ"2"', english=True)
+    box = desk.message_box(title="Pikorino 2")
     desk.check(not os.path.exists(os.path.join(new.folder, "キャリングケース")),
                "the carrying case is deleted before its message")
     desk.wait_for(lambda: all("Wleft" in new.ini().get(s, {}) for s in ("setting", "setting2")),

@@ -45,7 +45,7 @@ class MemoryCaseFile final : public CarryingCaseFile {
     std::function<void()> onWrite;
 };
 
-// Logs every box as "information <title>: <text>" or "critical <title>: <text>".
+// Logs every box as "information <title>: <text>" or "critical <title>: <text>\r\n<path>".
 class RecordingMessages final : public CarryingCaseMessages {
   public:
     explicit RecordingMessages(std::vector<std::string>& events) : events(events) {}
@@ -53,8 +53,9 @@ class RecordingMessages final : public CarryingCaseMessages {
     void ShowInformation(std::string_view title, std::string_view text) override {
         Record("information", title, text);
     }
-    void ShowCritical(std::string_view title, std::string_view text) override {
-        Record("critical", title, text);
+    void ShowCritical(std::string_view title, std::string_view text,
+                      std::string_view path) override {
+        Record("critical", title, std::string(text) + "\r\n" + std::string(path));
     }
 
     std::vector<std::string>& events;

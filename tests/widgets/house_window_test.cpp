@@ -9,36 +9,14 @@
 
 #include "fakes/test_world.h"
 #include "house/scene_layout.h"
+#include "widgets/house_rig.h"
 
 namespace pikorino {
 namespace {
 
-const CageMap& Map() {
-    static const CageMap map = [] {
-        CageMap built;
-        built.BuildCageMap();
-        return built;
-    }();
-    return map;
-}
-
-HouseWindowHooks NoHooks() {
-    HouseWindowHooks hooks;
-    hooks.close = [](int) {};
-    hooks.setTopmost = [](int, int) {};
-    hooks.openHealth = hooks.openSettings = hooks.openRoam = hooks.closeRoam = [](int) {};
-    return hooks;
-}
-
-// A control of the window by the name it carries.
-template <typename Control>
-Control& Child(const HouseWindow& window, const char* name) {
-    Control* control = window.findChild<Control*>(name);
-    if (control == nullptr) {
-        throw std::logic_error(std::string("no control named ") + name);
-    }
-    return *control;
-}
+using rig::Child;
+using rig::Map;
+using rig::NoHooks;
 
 struct MeterCase {
     std::int32_t needs, exercise, vigour;

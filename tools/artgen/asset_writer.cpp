@@ -16,6 +16,7 @@ std::vector<std::pair<QString, QImage>> AllPictures() {
     out.emplace_back("splash/grey.png", SplashPortrait(1));
     out.emplace_back("splash/white.png", SplashPortrait(2));
     out.emplace_back("splash/logo.png", TitleLogo());
+    out.emplace_back("splash/logo_en.png", EnglishTitleLogo());
     for (int slot : {1, 2}) {
         const SlotPictures pics = LoadSlotPictures(slot);
         const QString cage = QString("cage/slot%1/").arg(slot);

@@ -196,6 +196,7 @@ bool WriteContactSheets(const QString& dir) {
         photos.Add(QString("splash %1").arg(slot), Zoom(SplashPortrait(slot), 2));
     }
     photos.Add("logo", Zoom(TitleLogo(), 2));
+    photos.Add("logo_en", Zoom(EnglishTitleLogo(), 2));
     save(roam.Render(), "roaming.png");
     save(photos.Render(), "photos.png");
     small.Add("vitamin", Zoom(VitaminIcon()));

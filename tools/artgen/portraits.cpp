@@ -146,16 +146,18 @@ QImage SplashPortrait(int slot) {
     return FlattenOn(canvas, Qt::white);
 }
 
-QImage TitleLogo() {
+namespace {
+
+QImage DrawTitleLogo(const QString& title, int pixelSize) {
     const int w = 201, h = 93;
     QImage canvas = MakeCanvas(w, h);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     QFont font("IPAPGothic");
-    font.setPixelSize(44);
+    font.setPixelSize(pixelSize);
     font.setBold(true);
     QPainterPath text;
-    text.addText(0, 0, font, QString::fromUtf8("ピコリノ2"));
+    text.addText(0, 0, font, title);
     const QRectF box = text.boundingRect();
     const double middle = 60;
     text.translate(w / 2.0 - box.center().x(), middle - box.center().y());
@@ -190,6 +192,17 @@ QImage TitleLogo() {
     p.restore();
     p.end();
     return FlattenOn(canvas, Qt::white);
+}
+
+}  // namespace
+
+QImage TitleLogo() {
+    return DrawTitleLogo(QString::fromUtf8("ピコリノ2"), 44);
+}
+
+QImage EnglishTitleLogo() {
+    // Latin letters run wider than kana: a smaller size keeps the name inside the picture.
+    return DrawTitleLogo(QStringLiteral("Pikorino 2"), 34);
 }
 
 int PhotoCount(int slot) {

@@ -23,7 +23,9 @@ DesktopShell::DesktopShell(Context& ctx, QtSettingsStore& store,
     store_.OnWriteFailure([this](const QString& fileName) {
         QTimer::singleShot(0, [this, fileName] {
             messages_.ShowCritical(
-                "ピコリノ2", "ハムスターのデータを保存できませんでした\n" + fileName.toStdString());
+                QT_TRANSLATE_NOOP("Shown", "ピコリノ2"),
+                QT_TRANSLATE_NOOP("Shown", "ハムスターのデータを保存できませんでした"),
+                fileName.toStdString());
         });
     });
 }
@@ -51,12 +53,14 @@ void DesktopShell::ShowRanAwayDialog(int slot) {
 }
 
 void DesktopShell::ShowLoadFailure() {
-    messages_.ShowCritical("お願い",
-                           "日付の短い形式に曜日が入っていると\n"
-                           "ピコリノ2を起動することができません。\n"
-                           "\n"
-                           "コントロールパネルの「地域」にある「日付」タブで\n"
-                           "短い形式に曜日が入らないように修正してください。");
+    messages_.ShowCritical(QT_TRANSLATE_NOOP("Shown", "お願い"),
+                           QT_TRANSLATE_NOOP("Shown",
+                                             "日付の短い形式に曜日が入っていると\n"
+                                             "ピコリノ2を起動することができません。\n"
+                                             "\n"
+                                             "コントロールパネルの「地域」にある「日付」タブで\n"
+                                             "短い形式に曜日が入らないように修正してください。"),
+                           {});
 }
 
 bool DesktopShell::IsHouseWindowOpen(int slot) const {

@@ -16,6 +16,7 @@
 #include "core/clock.h"
 #include "core/context.h"
 #include "core/program_folders.h"
+#include "core/qt/language.h"
 #include "core/qt/look.h"
 #include "core/qt/pulse_sound_player.h"
 #include "core/qt/settings_store.h"
@@ -56,11 +57,13 @@ void TellNoDisplay() {
 // A settings file that exists but cannot be read is never taken for a first run: starting over
 // would write a new file over the user's hamsters.
 void TellUnreadableSettings(const pikorino::QtSettingsStore& store) {
-    const QString text =
-        "ハムスターのデータを読み込めませんでした\n" + store.FileName() + "\n" + store.ReadError();
     std::fprintf(stderr, "pikorino: cannot read %s: %s\n", qPrintable(store.FileName()),
                  qPrintable(store.ReadError()));
-    pikorino::MessageBoxes().ShowCritical("ピコリノ2", text.toStdString());
+    const QString where = store.FileName() + "\n" + store.ReadError();
+    pikorino::MessageBoxes().ShowCritical(
+        QT_TRANSLATE_NOOP("Shown", "ピコリノ2"),
+        QT_TRANSLATE_NOOP("Shown", "ハムスターのデータを読み込めませんでした"),
+        where.toStdString());
 }
 
 std::filesystem::path PathOf(const QString& folder) {
@@ -104,6 +107,7 @@ int main(int argc, char* argv[]) {
         }
     }
     QApplication::setApplicationName("Pikorino");
+    InstallTranslation(app);
     QApplication::setFont(GothicFont(9, false));
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);

@@ -17,23 +17,27 @@ struct SlotLook {
 };
 
 const SlotLook kSlots[2] = {
-    {":/splash/grey.png", {133, 137}, "大人しくてのんびりした性格"},
-    {":/splash/white.png", {123, 109}, "動きがすばやくて、ちょっと短気"},
+    {":/splash/grey.png",
+     {133, 137},
+     QT_TRANSLATE_NOOP("NamingDialog", "大人しくてのんびりした性格")},
+    {":/splash/white.png",
+     {123, 109},
+     QT_TRANSLATE_NOOP("NamingDialog", "動きがすばやくて、ちょっと短気")},
 };
 
 }  // namespace
 
 NamingDialog::NamingDialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle("ハムスターを飼おう");
+    setWindowTitle(tr("ハムスターを飼おう"));
     setFixedSize(RectFromTwips(0, 0, 6375, 4215).size());
     setFont(GothicFont(9));
 
     QLabel* line1 =
-        PlainLabel("飼いたいハムスターに名前を付けてください(2匹同時に飼う事も出来ます)", this);
+        PlainLabel(tr("飼いたいハムスターに名前を付けてください(2匹同時に飼う事も出来ます)"), this);
     line1->setGeometry(8, 8, 409, 16);
     QLabel* line2 =
-        PlainLabel("後から2匹目を飼う時は、設定で「2匹目を飼う」ボタンを押してください", this);
+        PlainLabel(tr("後から2匹目を飼う時は、設定で「2匹目を飼う」ボタンを押してください"), this);
     line2->setGeometry(8, 26, 409, 16);
 
     for (int i = 0; i < 2; ++i) {
@@ -46,10 +50,10 @@ NamingDialog::NamingDialog(Context& ctx, QWidget* parent) : QDialog(parent), ctx
         picture->setPixmap(LoadSharpPicture(kSlots[i].picture, kSlots[i].pictureSize));
         picture->setAlignment(Qt::AlignCenter);
         picture->setGeometry(4, 2, 193, 137);
-        QLabel* character = PlainLabel(kSlots[i].character, frame);
+        QLabel* character = PlainLabel(tr(kSlots[i].character), frame);
         character->setAlignment(Qt::AlignCenter);
         character->setGeometry(4, 140, 193, 16);
-        QLabel* prompt = PlainLabel("名前を付けてね", frame);
+        QLabel* prompt = PlainLabel(tr("名前を付けてね"), frame);
         prompt->setGeometry(8, 157, 185, 16);
         Text1[i] = new QLineEdit(frame);
         Text1[i]->setObjectName(QStringLiteral("Text1(%1)").arg(i));

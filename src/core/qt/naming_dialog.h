@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,8 @@ namespace pikorino {
 // Where hamsters are adopted: a name for slot 1, slot 2 or both. Kept slots are shown but
 // cannot be edited.
 class NamingDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(NamingDialog)
+
   public:
     NamingDialog(Context& ctx, QWidget* parent = nullptr);
 

@@ -10,14 +10,15 @@ namespace pikorino {
 
 RanAwayDialog::RanAwayDialog(Context& ctx, const QString& name, QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(LiteralTitle(name + "はいなくなりました"));
+    setWindowTitle(LiteralTitle(tr("%1はいなくなりました").arg(name)));
     setFixedSize(RectFromTwips(0, 0, 4335, 1350).size());
     setFont(GothicFont(9));
 
-    Label1 = PlainLabel(name + "は家出してしまいました", this);
+    Label1 = PlainLabel(tr("%1は家出してしまいました").arg(name), this);
     Label1->setObjectName("Label1");
     Label1->setGeometry(RectFromTwips(120, 120, 4095, 255));
-    QLabel* label2 = PlainLabel("餌やり、水換え、トイレの掃除は欠かさないようにしてください", this);
+    QLabel* label2 =
+        PlainLabel(tr("餌やり、水換え、トイレの掃除は欠かさないようにしてください"), this);
     label2->setGeometry(RectFromTwips(120, 480, 4095, 375));
     label2->setWordWrap(true);
     label2->setFont(GothicFont(8));

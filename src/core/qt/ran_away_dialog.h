@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 
@@ -9,6 +10,8 @@ namespace pikorino {
 
 // Tells the user that a neglected hamster has left; OK forgets everything stored about it.
 class RanAwayDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(RanAwayDialog)
+
   public:
     RanAwayDialog(Context& ctx, const QString& name, QWidget* parent = nullptr);
 

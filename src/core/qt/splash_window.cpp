@@ -8,7 +8,7 @@ namespace pikorino {
 SplashWindow::SplashWindow(const std::function<void()>& tick) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowTitle("ピコリノ2");
+    setWindowTitle(tr("ピコリノ2"));
     setFixedSize(RectFromTwips(0, 0, 7125, 2115).size());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -20,12 +20,13 @@ SplashWindow::SplashWindow(const std::function<void()>& tick) {
         QRect rect;
     } pictures[] = {
         {":/splash/grey.png", RectFromTwips(30, 30, 1995, 2055)},
-        {":/splash/logo.png", RectFromTwips(2160, 120, 3015, 1395)},
+        // The logo spells the product's name, so each language has its own picture.
+        {QT_TR_NOOP(":/splash/logo.png"), RectFromTwips(2160, 120, 3015, 1395)},
         {":/splash/white.png", RectFromTwips(5280, 240, 1845, 1635)},
     };
     for (const auto& p : pictures) {
         auto* label = new QLabel(this);
-        label->setPixmap(LoadSharpPicture(p.resource, p.rect.size()));
+        label->setPixmap(LoadSharpPicture(tr(p.resource), p.rect.size()));
         label->setGeometry(p.rect);
     }
     const struct {

@@ -5,6 +5,7 @@
 
 #include "core/options.h"
 #include "core/qt/look.h"
+#include "core/qt/shown.h"
 #include "core/qt/twips.h"
 #include "dialogs/health.h"
 
@@ -21,7 +22,8 @@ HealthDialog::HealthDialog(Context& ctx, std::function<void(int, int)> setTopmos
 
     const HealthLook look = OpenHealthLook(ctx);
     const int slot = ctx.state.DialogSlot;
-    setWindowTitle(LiteralTitle(QString::fromStdString(look.caption)));
+    setWindowTitle(
+        LiteralTitle(tr("%1の様子").arg(QString::fromStdString(ctx.state.Pet(slot).ham_Name))));
 
     photo = new QLabel(this);
     photo->setObjectName("photo");
@@ -33,7 +35,7 @@ HealthDialog::HealthDialog(Context& ctx, std::function<void(int, int)> setTopmos
         QString(slot == 1 ? ":/health/grey%1.png" : ":/health/white%1.png").arg(look.photo);
     photo->setPixmap(LoadSharpPicture(name, {100, 100}));
 
-    lbl_msg = PlainLabel(QString::fromStdString(look.sentence), this);
+    lbl_msg = PlainLabel(Shown(look.sentence), this);
     lbl_msg->setObjectName("lbl_msg");
     lbl_msg->setGeometry(RectFromTwips(1800, 120, 3135, 375));
     lbl_msg->setFont(GothicFont(9));
@@ -44,22 +46,25 @@ HealthDialog::HealthDialog(Context& ctx, std::function<void(int, int)> setTopmos
         const char* tip;
         int left;
     } buttons[3] = {
-        {"ビタミン", ":/health/vitamin.png", "水の中にビタミンを入れて与えます", 1800},
-        {"ヨーグルト", ":/health/yogurt.png", "ヨーグルトをスプーンで与えます", 2880},
-        {"軟膏", ":/health/ointment.png", "病院でもらった軟膏を塗ります", 3960},
+        {QT_TR_NOOP("ビタミン"), ":/health/vitamin.png",
+         QT_TR_NOOP("水の中にビタミンを入れて与えます"), 1800},
+        {QT_TR_NOOP("ヨーグルト"), ":/health/yogurt.png",
+         QT_TR_NOOP("ヨーグルトをスプーンで与えます"), 2880},
+        {QT_TR_NOOP("軟膏"), ":/health/ointment.png", QT_TR_NOOP("病院でもらった軟膏を塗ります"),
+         3960},
     };
     for (int i = 0; i < 3; ++i) {
         auto* button = new QToolButton(this);
-        button->setText(buttons[i].caption);
+        button->setText(tr(buttons[i].caption));
         button->setIcon(QIcon(LoadSharpPicture(buttons[i].icon, {60, 60})));
         button->setIconSize({60, 60});
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setToolTip(buttons[i].tip);
+        button->setToolTip(tr(buttons[i].tip));
         button->setFont(GothicFont(9));
         button->setGeometry(RectFromTwips(buttons[i].left, 600, 975, 1095));
         connect(button, &QToolButton::clicked, this, [this, &ctx, i] {
             Treat(ctx);
-            lbl_msg->setText(kTreatmentMessages[i]);
+            lbl_msg->setText(Shown(kTreatmentMessages[i]));
         });
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <functional>
@@ -11,6 +12,8 @@ namespace pikorino {
 // How the hamster of DialogSlot is, with three treatments. OK puts its house window back on top
 // when the user keeps the house windows above others.
 class HealthDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(HealthDialog)
+
   public:
     HealthDialog(Context& ctx, std::function<void(int slot, int on)> setTopmost,
                  QWidget* parent = nullptr);

@@ -2,12 +2,14 @@
 
 #include <QMessageBox>
 
+#include "core/qt/shown.h"
+
 namespace pikorino {
 namespace {
 
 QString Text(std::string_view text) {
     // The rules join lines with CR LF; a label wants plain line feeds.
-    return QString::fromUtf8(text.data(), qsizetype(text.size())).replace("\r\n", "\n");
+    return Shown(text).replace("\r\n", "\n");
 }
 
 }  // namespace
@@ -18,8 +20,13 @@ void MessageBoxes::ShowInformation(std::string_view title, std::string_view text
     box.exec();
 }
 
-void MessageBoxes::ShowCritical(std::string_view title, std::string_view text) {
-    QMessageBox box(QMessageBox::Critical, Text(title), Text(text), QMessageBox::Ok);
+void MessageBoxes::ShowCritical(std::string_view title, std::string_view text,
+                                std::string_view path) {
+    QString lines = Text(text);
+    if (!path.empty()) {
+        lines += '\n' + QString::fromUtf8(path.data(), qsizetype(path.size()));
+    }
+    QMessageBox box(QMessageBox::Critical, Text(title), lines, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

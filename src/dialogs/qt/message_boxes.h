@@ -8,7 +8,8 @@ namespace pikorino {
 class MessageBoxes final : public CarryingCaseMessages {
   public:
     void ShowInformation(std::string_view title, std::string_view text) override;
-    void ShowCritical(std::string_view title, std::string_view text) override;
+    void ShowCritical(std::string_view title, std::string_view text,
+                      std::string_view path) override;
 };
 
 }  // namespace pikorino

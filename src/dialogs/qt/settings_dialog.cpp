@@ -12,7 +12,7 @@ SettingsDialog::SettingsDialog(Context& ctx, std::function<void(int, int)> setTo
                                QWidget* parent)
     : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle("設定");
+    setWindowTitle(tr("設定"));
     setFixedSize(RectFromTwips(0, 0, 3615, 1290).size());
     setAutoFillBackground(true);
     QPalette grey = palette();
@@ -22,11 +22,11 @@ SettingsDialog::SettingsDialog(Context& ctx, std::function<void(int, int)> setTo
     setFont(GothicFont(9));
 
     const SettingsChoices choices = ReadSettingsChoices(ctx);
-    Check1 = new QCheckBox("いつでも見える", this);
+    Check1 = new QCheckBox(tr("いつでも見える"), this);
     Check1->setObjectName("Check1");
     Check1->setGeometry(RectFromTwips(120, 120, 1455, 255));
     Check1->setChecked(choices.keepOnTop);
-    Check2 = new QCheckBox("サウンド", this);
+    Check2 = new QCheckBox(tr("サウンド"), this);
     Check2->setObjectName("Check2");
     Check2->setGeometry(RectFromTwips(120, 480, 1575, 255));
     Check2->setChecked(choices.sound);
@@ -45,7 +45,7 @@ SettingsDialog::SettingsDialog(Context& ctx, std::function<void(int, int)> setTo
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(RectFromTwips(1800 - 15, 120, 30, 1080));
 
-    Command2 = new QPushButton("2匹目を飼う", this);
+    Command2 = new QPushButton(tr("2匹目を飼う"), this);
     Command2->setObjectName("Command2");
     Command2->setGeometry(RectFromTwips(2040, 120, 1455, 375));
     Command2->setEnabled(choices.canAdopt);
@@ -54,10 +54,10 @@ SettingsDialog::SettingsDialog(Context& ctx, std::function<void(int, int)> setTo
         accept();
     });
 
-    auto* move = new QPushButton("引越しする", this);
+    auto* move = new QPushButton(tr("引越しする"), this);
     move->setGeometry(RectFromTwips(2040, 720, 1455, 375));
     move->setToolTip(
-        "コンピュータを買い換えたりしたときに、ハムスターを新しいコンピュータに引越しさせます");
+        tr("コンピュータを買い換えたりしたときに、ハムスターを新しいコンピュータに引越しさせます"));
     connect(move, &QPushButton::clicked, this, [this] {
         choice_ = Choice::Move;
         accept();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <functional>
@@ -11,6 +12,8 @@ namespace pikorino {
 
 // The program's two options and two actions: adopting a second hamster and moving house.
 class SettingsDialog final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(SettingsDialog)
+
   public:
     enum class Choice { Closed, Stored, AdoptSecond, Move };
 

@@ -8,6 +8,7 @@
 #include "cage/mouse_timer.h"
 #include "core/options.h"
 #include "core/qt/look.h"
+#include "core/qt/shown.h"
 #include "house/care.h"
 #include "house/qt/caption_button.h"
 #include "house/scene_layout.h"
@@ -105,20 +106,20 @@ void HouseWindow::BuildStatusPanel() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     lbl_name = PanelLabel(this, QString(), {8, 224, 265, 25}, kYellow, 15.75);
     lbl_name->setObjectName("lbl_name");
-    PanelLabel(this, "飼育日数", {16, 248, 57, 15}, kCyan, 9.75);
+    PanelLabel(this, tr("飼育日数"), {16, 248, 57, 15}, kCyan, 9.75);
     lbl_age = PanelLabel(this, QString(), {72, 248, 49, 17}, Qt::white, 11.25, right);
     lbl_age->setObjectName("lbl_age");
-    PanelLabel(this, "日", {128, 248, 15, 15}, kCyan, 9.75);
-    PanelLabel(this, "友好度", {168, 248, 57, 15}, kCyan, 9.75);
+    PanelLabel(this, tr("日"), {128, 248, 15, 15}, kCyan, 9.75);
+    PanelLabel(this, tr("友好度"), {168, 248, 57, 15}, kCyan, 9.75);
     lbl_love = PanelLabel(this, QString(), {216, 248, 49, 17}, Qt::white, 11.25, right);
     lbl_love->setObjectName("lbl_love");
-    PanelLabel(this, "元気ﾒｰﾀｰ", {10, 262, 65, 15}, kCyan, 9.75);
+    PanelLabel(this, tr("元気ﾒｰﾀｰ"), {10, 262, 65, 15}, kCyan, 9.75);
     Gmeter = MeterBar(this, {80, 264}, QColor(255, 15, 123));
     Gmeter->setObjectName("Gmeter");
-    PanelLabel(this, "運動ﾒｰﾀｰ", {10, 278, 65, 15}, kCyan, 9.75);
+    PanelLabel(this, tr("運動ﾒｰﾀｰ"), {10, 278, 65, 15}, kCyan, 9.75);
     Gmeter1 = MeterBar(this, {80, 280}, QColor(23, 64, 255));
     Gmeter1->setObjectName("Gmeter1");
-    PanelLabel(this, "食欲ﾒｰﾀｰ", {10, 294, 65, 15}, kCyan, 9.75);
+    PanelLabel(this, tr("食欲ﾒｰﾀｰ"), {10, 294, 65, 15}, kCyan, 9.75);
     Gmeter2 = MeterBar(this, {80, 296}, kYellow);
     Gmeter2->setObjectName("Gmeter2");
 }
@@ -129,22 +130,32 @@ void HouseWindow::BuildButtons() {
         QRect rect;
         const char* tip;
     } buttons[8] = {
-        {"餌やり", {296, 0, 57, 41}, "お皿が空っぽになっていたら餌をあげましょう"},
-        {"水の交換", {296, 40, 57, 41}, "ボトルが空っぽになっていたら水を入れてあげましょう"},
-        {"トイレの掃除", {296, 80, 57, 41}, "糞や尿で汚れていたら掃除してあげましょう"},
-        {"遊ぶ", {296, 120, 57, 41}, "マウスカーソルを持っていって遊んであげましょう"},
-        {"終了", {296, 280, 57, 33}, nullptr},
-        {"様子を見る", {296, 160, 57, 41}, "マウスカーソルを持っていって遊んであげましょう"},
-        {"ﾊﾞｰｼﾞｮﾝ情報", {296, 240, 57, 33}, nullptr},
-        {"設定", {296, 208, 57, 33}, nullptr},
+        {QT_TR_NOOP("餌やり"),
+         {296, 0, 57, 41},
+         QT_TR_NOOP("お皿が空っぽになっていたら餌をあげましょう")},
+        {QT_TR_NOOP("水の交換"),
+         {296, 40, 57, 41},
+         QT_TR_NOOP("ボトルが空っぽになっていたら水を入れてあげましょう")},
+        {QT_TR_NOOP("トイレの掃除"),
+         {296, 80, 57, 41},
+         QT_TR_NOOP("糞や尿で汚れていたら掃除してあげましょう")},
+        {QT_TR_NOOP("遊ぶ"),
+         {296, 120, 57, 41},
+         QT_TR_NOOP("マウスカーソルを持っていって遊んであげましょう")},
+        {QT_TR_NOOP("終了"), {296, 280, 57, 33}, nullptr},
+        {QT_TR_NOOP("様子を見る"),
+         {296, 160, 57, 41},
+         QT_TR_NOOP("マウスカーソルを持っていって遊んであげましょう")},
+        {QT_TR_NOOP("ﾊﾞｰｼﾞｮﾝ情報"), {296, 240, 57, 33}, nullptr},
+        {QT_TR_NOOP("設定"), {296, 208, 57, 33}, nullptr},
     };
     for (int i = 0; i < 8; ++i) {
-        Command[i] = new CaptionButton(buttons[i].caption, this);
+        Command[i] = new CaptionButton(tr(buttons[i].caption), this);
         Command[i]->setObjectName(QStringLiteral("Command%1").arg(i + 1));
         Command[i]->setGeometry(buttons[i].rect);
         Command[i]->setFont(GothicFont(9));
         if (buttons[i].tip != nullptr) {
-            Command[i]->setToolTip(buttons[i].tip);
+            Command[i]->setToolTip(tr(buttons[i].tip));
         }
     }
     for (int item = 0; item < 3; ++item) {
@@ -166,7 +177,8 @@ void HouseWindow::SetForm() {
     PlayCaption caption = engine_.Command4Caption();
     ShowMeters(SetFormMeters(pet, caption));
     engine_.SetCommand4Caption(caption);
-    setWindowTitle(LiteralTitle("ピコリノ2 - " + QString::fromStdString(pet.ham_Name) + "の家"));
+    setWindowTitle(
+        LiteralTitle(tr("ピコリノ2 - %1の家").arg(QString::fromStdString(pet.ham_Name))));
 }
 
 void HouseWindow::HoldMouseTimer(bool hold) {
@@ -260,8 +272,7 @@ void HouseWindow::ControlsChanged() {
             Timer[i]->stop();
         }
     }
-    const std::string_view caption = CaptionText(engine_.Command4Caption());
-    CommandN(4)->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    CommandN(4)->setText(Shown(CaptionText(engine_.Command4Caption())));
     CommandN(4)->setEnabled(engine_.Command4Enabled());
     CommandN(5)->setEnabled(engine_.Command5Enabled());
 }
@@ -301,7 +312,7 @@ void HouseWindow::MouseTimerTick() {
 void HouseWindow::ShowVersion() {
     hooks_.setTopmost(slot_, 0);
     ctx_.state.DialogSlot = static_cast<std::int16_t>(slot_);
-    QMessageBox about(QMessageBox::Information, "バージョン情報", "ピコリノ2\nVer.1.02",
+    QMessageBox about(QMessageBox::Information, tr("バージョン情報"), tr("ピコリノ2\nVer.1.02"),
                       QMessageBox::Ok, this);
     about.exec();
     hooks_.setTopmost(ctx_.state.DialogSlot, ReadWpos(ctx_.store));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +33,8 @@ struct HouseWindowHooks {
 // The cage window of one kept hamster: the cage, the status panel and the buttons. It runs the
 // engine's timers and draws what the engine asks for. Closing it ends the program.
 class HouseWindow final : public QWidget, public CageView {
+    Q_DECLARE_TR_FUNCTIONS(HouseWindow)
+
   public:
     // map: where the hamster may stand, built once for every window.
     HouseWindow(Context& ctx, int slot, const CageMap& map, HouseWindowHooks hooks);

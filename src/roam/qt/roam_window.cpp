@@ -88,7 +88,7 @@ RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<voi
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(kWindowSize);
-    setWindowTitle("ピコリノ2");
+    setWindowTitle(tr("ピコリノ2"));
     for (int i = 0; i < 10; ++i) {
         pic_walk[i] = QImage(QString(":/roam/slot%1/walk%2.png").arg(slot).arg(i))
                           .convertToFormat(QImage::Format_RGB32);

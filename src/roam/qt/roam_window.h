@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPoint>
 #include <QTimer>
@@ -19,6 +20,8 @@ namespace pikorino {
 // frame it shows, that never takes the keyboard focus. It walks by itself, can be carried with
 // the left button, and goes home by chance.
 class RoamWindow final : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(RoamWindow)
+
   public:
     // walk belongs to the slot for the whole run; comeHome is called when the hamster goes back
     // into its cage by itself.

@@ -41,7 +41,6 @@ TEST(HealthDialog, OpeningPicksTheSentenceOfTheConditionAndAPhotoOfTheSlot) {
 
         EXPECT_EQ(look.sentence, c.sentence) << c.slot << " " << c.storedState;
         EXPECT_EQ(look.photo, c.photo);
-        EXPECT_EQ(look.caption, "ハムちゃんの様子");
     }
 }
 
