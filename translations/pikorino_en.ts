@@ -114,12 +114,6 @@
         <source>バージョン情報</source>
         <translation>About Pikorino 2</translation>
     </message>
-    <message>
-        <source>ピコリノ2
-Ver.1.02</source>
-        <translation>Pikorino 2
-Ver.1.02</translation>
-    </message>
 </context>
 <context>
     <name>NamingDialog</name>
@@ -161,13 +155,6 @@ Ver.1.02</translation>
     <message>
         <source>餌やり、水換え、トイレの掃除は欠かさないようにしてください</source>
         <translation>Please never forget to feed your hamster, change its water and clean its toilet</translation>
-    </message>
-</context>
-<context>
-    <name>RoamWindow</name>
-    <message>
-        <source>ピコリノ2</source>
-        <translation>Pikorino 2</translation>
     </message>
 </context>
 <context>
@@ -326,10 +313,6 @@ into Pikorino&apos;s folder on the new computer.</translation>
 </context>
 <context>
     <name>SplashWindow</name>
-    <message>
-        <source>ピコリノ2</source>
-        <translation>Pikorino 2</translation>
-    </message>
     <message>
         <source>:/splash/logo.png</source>
         <translation>:/splash/logo_en.png</translation>

@@ -1,6 +1,7 @@
 #include "dialogs/carrying_case.h"
 
 #include "core/date.h"
+#include "core/product.h"
 #include "core/save_pets.h"
 #include "core/shown_text.h"
 #include "core/store_keys.h"
@@ -10,7 +11,7 @@
 namespace pikorino {
 namespace {
 
-constexpr std::string_view kTitle = SHOWN_TEXT("Shown", "ピコリノ2");
+constexpr std::string_view kTitle = kProductName;
 constexpr std::string_view kImported =
     SHOWN_TEXT("Shown", "ハムスターをキャリングケースから移し替えました");
 constexpr std::string_view kExported =

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/options.h"
+#include "core/product.h"
 #include "core/qt/naming_dialog.h"
 #include "core/qt/ran_away_dialog.h"
 #include "core/qt/settings_store.h"
@@ -23,7 +24,7 @@ DesktopShell::DesktopShell(Context& ctx, QtSettingsStore& store,
     store_.OnWriteFailure([this](const QString& fileName) {
         QTimer::singleShot(0, [this, fileName] {
             messages_.ShowCritical(
-                QT_TRANSLATE_NOOP("Shown", "ピコリノ2"),
+                kProductName,
                 QT_TRANSLATE_NOOP("Shown", "ハムスターのデータを保存できませんでした"),
                 fileName.toStdString());
         });

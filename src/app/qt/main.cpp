@@ -15,6 +15,7 @@
 #include "app/qt/termination_watch.h"
 #include "core/clock.h"
 #include "core/context.h"
+#include "core/product.h"
 #include "core/program_folders.h"
 #include "core/qt/language.h"
 #include "core/qt/look.h"
@@ -61,7 +62,7 @@ void TellUnreadableSettings(const pikorino::QtSettingsStore& store) {
                  qPrintable(store.ReadError()));
     const QString where = store.FileName() + "\n" + store.ReadError();
     pikorino::MessageBoxes().ShowCritical(
-        QT_TRANSLATE_NOOP("Shown", "ピコリノ2"),
+        pikorino::kProductName,
         QT_TRANSLATE_NOOP("Shown", "ハムスターのデータを読み込めませんでした"),
         where.toStdString());
 }

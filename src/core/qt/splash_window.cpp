@@ -1,6 +1,8 @@
 #include "core/qt/splash_window.h"
 
+#include "core/product.h"
 #include "core/qt/look.h"
+#include "core/qt/shown.h"
 #include "core/qt/twips.h"
 
 namespace pikorino {
@@ -8,7 +10,7 @@ namespace pikorino {
 SplashWindow::SplashWindow(const std::function<void()>& tick) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowTitle(tr("ピコリノ2"));
+    setWindowTitle(Shown(kProductName));
     setFixedSize(RectFromTwips(0, 0, 7125, 2115).size());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -34,7 +36,7 @@ SplashWindow::SplashWindow(const std::function<void()>& tick) {
         QRect rect;
         QColor colour;
     } labels[] = {
-        {"Ver.1.02", RectFromTwips(2040, 720, 945, 240), QColor(0, 0, 255)},
+        {PIKORINO_ABOUT_VERSION, RectFromTwips(2040, 720, 945, 240), QColor(0, 0, 255)},
         {"Now Loading...", RectFromTwips(2880, 1680, 1620, 240), QColor(255, 0, 255)},
     };
     for (const auto& l : labels) {

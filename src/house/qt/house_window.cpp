@@ -7,6 +7,7 @@
 #include "cage/meters.h"
 #include "cage/mouse_timer.h"
 #include "core/options.h"
+#include "core/product.h"
 #include "core/qt/look.h"
 #include "core/qt/shown.h"
 #include "house/care.h"
@@ -312,8 +313,8 @@ void HouseWindow::MouseTimerTick() {
 void HouseWindow::ShowVersion() {
     hooks_.setTopmost(slot_, 0);
     ctx_.state.DialogSlot = static_cast<std::int16_t>(slot_);
-    QMessageBox about(QMessageBox::Information, tr("バージョン情報"), tr("ピコリノ2\nVer.1.02"),
-                      QMessageBox::Ok, this);
+    QMessageBox about(QMessageBox::Information, tr("バージョン情報"),
+                      Shown(kProductName) + "\n" PIKORINO_ABOUT_VERSION, QMessageBox::Ok, this);
     about.exec();
     hooks_.setTopmost(ctx_.state.DialogSlot, ReadWpos(ctx_.store));
 }

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <memory>
 
+#include "core/product.h"
+#include "core/qt/shown.h"
 #include "core/qt/twips.h"
 
 namespace pikorino {
@@ -88,7 +90,7 @@ RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<voi
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(kWindowSize);
-    setWindowTitle(tr("ピコリノ2"));
+    setWindowTitle(Shown(kProductName));
     for (int i = 0; i < 10; ++i) {
         pic_walk[i] = QImage(QString(":/roam/slot%1/walk%2.png").arg(slot).arg(i))
                           .convertToFormat(QImage::Format_RGB32);
