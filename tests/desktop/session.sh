@@ -3,7 +3,7 @@
 # exactly the processes it started. DESKTOP chooses the session:
 #   openbox (default)  Xvfb + openbox, an X11 session
 #   mutter             headless mutter as a Wayland compositor with Xwayland, a Wayland session
-#   kwin               kwin_wayland on a virtual framebuffer with Xwayland (run_under_kwin.sh)
+#   kwin               kwin_wayland on a virtual framebuffer with Xwayland
 set -u
 cmd=("$@")
 started=()
@@ -74,11 +74,15 @@ start_openbox() {
     started+=($!)
 }
 
-start_mutter() {
-    # Xwayland refuses a socket folder that is not world-writable and sticky, and mutter would
-    # create a missing one through the umask.
+# Xwayland refuses a socket folder that is not world-writable and sticky; mutter would create a
+# missing one through the umask, and KWin creates none.
+make_x11_socket_folder() {
     [ -d /tmp/.X11-unix ] || (umask 0 && mkdir -p -m 1777 /tmp/.X11-unix)
     [ -O /tmp/.X11-unix ] && chmod 1777 /tmp/.X11-unix
+}
+
+start_mutter() {
+    make_x11_socket_folder
     local log="$runtime_dir/mutter.log" size=${screen%x*}
     start_bus
     unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
@@ -112,6 +116,7 @@ xwayland_answers() {
 
 start_kwin() {
     local names="$runtime_dir/session" size=${screen%x*}
+    make_x11_socket_folder
     start_bus
     # The installed binary carries a file capability, which a process that may gain no
     # privileges cannot run: a plain copy can.

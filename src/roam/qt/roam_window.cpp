@@ -29,17 +29,23 @@ QPoint PixelsOf(TwipsPoint p) {
     return {p.x / kTwipsPerPixel, p.y / kTwipsPerPixel};
 }
 
+xcb_connection_t* X11Connection() {
+    // Other platforms, the offscreen one included, may answer for X11 without an xcb window.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != "xcb" || x11 == nullptr) {
+        return nullptr;
+    }
+    return x11->connection();
+}
+
 // A pet is no task: no taskbar or pager entry, and it stays with the user on every virtual
 // desktop. Qt has no call for these hints, and window managers read them when the window is
 // mapped, so they go on the native window before it is first shown.
 void MarkAsDesktopPet(WId window) {
-    // Other platforms, the offscreen one included, may answer for X11 without an xcb window.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != "xcb" || x11 == nullptr ||
-        x11->connection() == nullptr) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
     const char* names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
                            "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY", "_NET_WM_DESKTOP"};
     constexpr int kCount = sizeof names / sizeof names[0];
@@ -63,6 +69,18 @@ void MarkAsDesktopPet(WId window) {
     const std::uint32_t allDesktops = 0xFFFFFFFF;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[4], XCB_ATOM_CARDINAL, 32, 1,
                         &allDesktops);
+}
+
+// Qt makes a tool window transient for the whole program, and KWin minimises such a window with
+// the program's windows and keeps it on their desktop: the hamster would vanish with a
+// minimised house window. It belongs to no window; taken away once mapped, since Qt sets it
+// when it maps the window.
+void DetachFromProgramWindows(WId window) {
+    if (xcb_connection_t* connection = X11Connection()) {
+        xcb_delete_property(connection, static_cast<xcb_window_t>(window),
+                            XCB_ATOM_WM_TRANSIENT_FOR);
+        xcb_flush(connection);
+    }
 }
 
 // Under Xwayland the compositor runs a window-manager move only from a press it has seen
@@ -105,6 +123,7 @@ RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<voi
     Show(RoamCreationFrame(ScreenTwips()));
     MarkAsDesktopPet(winId());
     show();
+    DetachFromProgramWindows(winId());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
