@@ -13,17 +13,13 @@
 #include <cstring>
 #include <memory>
 
+#include "core/qt/look.h"
 #include "core/qt/twips.h"
 
 namespace pikorino {
 namespace {
 
 constexpr QSize kWindowSize(91, 65);
-
-TwipsSize ScreenTwips() {
-    const Twips screen = ScreenSizeTwips();
-    return {static_cast<std::int32_t>(screen.x), static_cast<std::int32_t>(screen.y)};
-}
 
 QPoint PixelsOf(TwipsPoint p) {
     return {p.x / kTwipsPerPixel, p.y / kTwipsPerPixel};
@@ -95,12 +91,14 @@ bool CompositorMovesOnlyForItsOwnInput() {
 
 }  // namespace
 
-RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<void()> comeHome)
+RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, QScreen* screen,
+                       std::function<void()> comeHome)
     : ctx_(ctx),
       slot_(slot),
       walk_(walk),
       comeHome_(std::move(comeHome)),
-      moveByHand_(CompositorMovesOnlyForItsOwnInput()) {
+      moveByHand_(CompositorMovesOnlyForItsOwnInput()),
+      screen_(screen) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -120,7 +118,7 @@ RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<voi
     qtRects_.reserve(256);
 
     ctx_.random.Reseed(ctx_.clock.Now());
-    Show(RoamCreationFrame(ScreenTwips()));
+    Show(RoamCreationFrame(WalkScreen()));
     MarkAsDesktopPet(winId());
     show();
     DetachFromProgramWindows(winId());
@@ -142,15 +140,32 @@ RoamWindow::~RoamWindow() {
 }
 
 TwipsPoint RoamWindow::Corner() {
-    // A drag moved the window by whole pixels; otherwise keep the exact twips of the walk.
+    // A drag moved the window by whole pixels, maybe onto another screen; otherwise keep the
+    // exact twips of the walk.
     if (pos() != PixelsOf(position_)) {
         position_ = {pos().x() * kTwipsPerPixel, pos().y() * kTwipsPerPixel};
+        screen_ = ScreenOf(this);
     }
     return position_;
 }
 
+RoamScreen RoamWindow::WalkScreen() const {
+    const QRect rect = (screen_ ? screen_.data() : QGuiApplication::primaryScreen())->geometry();
+    return {{rect.x() * kTwipsPerPixel, rect.y() * kTwipsPerPixel},
+            {rect.width() * kTwipsPerPixel, rect.height() * kTwipsPerPixel}};
+}
+
+void RoamWindow::StayOnAScreen() {
+    if (screen_ && QGuiApplication::screens().contains(screen_) &&
+        screen_->geometry().intersects(frameGeometry())) {
+        return;
+    }
+    screen_ = QGuiApplication::primaryScreen();
+    Show({RoamCreationFrame(WalkScreen()).position, static_cast<std::int16_t>(Picture1)});
+}
+
 void RoamWindow::Timer1_Tick() {
-    const RoamTick tick = walk_.Timer1_Tick(ctx_.random, Corner(), ScreenTwips());
+    const RoamTick tick = walk_.Timer1_Tick(ctx_.random, Corner(), WalkScreen());
     if (tick.interval) {
         Timer1->setInterval(*tick.interval);
     }
