@@ -2,6 +2,7 @@
 
 #include "core/date.h"
 #include "core/health_update.h"
+#include "core/house_place.h"
 #include "core/rounding.h"
 #include "core/store_keys.h"
 #include "core/text_forms.h"
@@ -128,8 +129,9 @@ bool LoadPet(Context& ctx, Shell& shell, int slot, bool otherSlotLoadsNext) {
     shell.OpenHouseWindow(slot);
     const Twips centred = CentredHouseWindow(shell);
     const char* s = SectionOf(slot);
-    shell.MoveHouseWindow(slot, {ReadNumber(ctx.store, s, keys::kWleft, centred.x),
-                                 ReadNumber(ctx.store, s, keys::kWtop, centred.y)});
+    const Twips stored{ReadNumber(ctx.store, s, keys::kWleft, centred.x),
+                       ReadNumber(ctx.store, s, keys::kWtop, centred.y)};
+    shell.MoveHouseWindow(slot, ReachableHouseWindowPlace(shell, stored));
     return true;
 }
 

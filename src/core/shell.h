@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace pikorino {
 
 struct Twips {
@@ -8,6 +10,12 @@ struct Twips {
 };
 
 inline constexpr int kTwipsPerPixel = 15;
+
+// A monitor's part of the desktop: its top-left corner and its size.
+struct ScreenRect {
+    Twips origin;
+    Twips size;
+};
 
 // The windows and dialogs that start-up, loading and saving open or read; the desktop shell
 // implements it on Qt, the tests with a fake.
@@ -27,7 +35,9 @@ class Shell {
     virtual Twips HouseWindowPosition(int slot) const = 0;
     virtual void MoveHouseWindow(int slot, Twips topLeft) = 0;
     virtual Twips HouseWindowSize() const = 0;
-    virtual Twips ScreenSize() const = 0;
+    virtual ScreenRect PrimaryScreen() const = 0;
+    // Every connected screen, the primary one among them.
+    virtual std::vector<ScreenRect> Screens() const = 0;
     // Ends the program without saving; the caller returns at once.
     virtual void EndProgram() = 0;
     // Whether EndProgram has been called: what a tick would still do stands down.
@@ -38,11 +48,12 @@ class Shell {
     virtual void HoldMouseTimer(int slot, bool hold) = 0;
 };
 
-// Where a house window stands when no position is stored: the centre of the screen.
+// Where a house window stands when no position is stored: the centre of the primary screen.
 inline Twips CentredHouseWindow(const Shell& shell) {
-    const Twips screen = shell.ScreenSize();
+    const ScreenRect screen = shell.PrimaryScreen();
     const Twips window = shell.HouseWindowSize();
-    return {screen.x / 2 - window.x / 2, screen.y / 2 - window.y / 2};
+    return {screen.origin.x + screen.size.x / 2 - window.x / 2,
+            screen.origin.y + screen.size.y / 2 - window.y / 2};
 }
 
 }  // namespace pikorino

@@ -18,7 +18,7 @@ RoamFrame Shown(TwipsPoint at, std::int32_t dx, std::int32_t dy, int firstFrame,
 
 }  // namespace
 
-RoamTick RoamWalk::Timer1_Tick(Random& random, TwipsPoint at, TwipsSize screen) {
+RoamTick RoamWalk::Timer1_Tick(Random& random, TwipsPoint at, const RoamScreen& screen) {
     RoamTick tick;
     if (RoamPhase != 0) {
         tick.show = Move(at, 2);
@@ -46,16 +46,16 @@ RoamTick RoamWalk::Timer1_Tick(Random& random, TwipsPoint at, TwipsSize screen) 
     return tick;
 }
 
-bool RoamWalk::Allowed(Direction dir, TwipsPoint at, TwipsSize screen) const {
+bool RoamWalk::Allowed(Direction dir, TwipsPoint at, const RoamScreen& screen) const {
     switch (dir) {
         case Direction::Up:
-            return at.y - RoamStep > 0;
+            return at.y - RoamStep > screen.origin.y;
         case Direction::Down:
-            return at.y + RoamStep < screen.height;
+            return at.y + RoamStep < screen.origin.y + screen.size.height;
         case Direction::Left:
-            return at.x - RoamStep > 0;
+            return at.x - RoamStep > screen.origin.x;
         case Direction::Right:
-            return at.x + RoamStep < screen.width;
+            return at.x + RoamStep < screen.origin.x + screen.size.width;
         case Direction::InPlace:
             return true;
         default:
@@ -104,8 +104,8 @@ std::optional<RoamFrame> RoamWalk::Move(TwipsPoint at, int n) const {
     }
 }
 
-RoamFrame RoamCreationFrame(TwipsSize screen) {
-    return {{screen.width / 2, screen.height / 2}, 0};
+RoamFrame RoamCreationFrame(const RoamScreen& screen) {
+    return {{screen.origin.x + screen.size.width / 2, screen.origin.y + screen.size.height / 2}, 0};
 }
 
 void ChargeDrag(PetState& pet) {

@@ -22,6 +22,12 @@ struct TwipsSize {
     std::int32_t height = 0;
 };
 
+// The screen a hamster walks on: its top-left corner on the desktop and its size.
+struct RoamScreen {
+    TwipsPoint origin;
+    TwipsSize size;
+};
+
 inline constexpr int kRoamFirstInterval = 500;
 inline constexpr int kRoamReturnInterval = 60000;
 
@@ -54,11 +60,11 @@ class RoamWalk {
 
     // The first tick of a step draws its pace and direction and shows its first frame; the
     // next shows the second. `at` is the window's top-left corner.
-    RoamTick Timer1_Tick(Random& random, TwipsPoint at, TwipsSize screen);
+    RoamTick Timer1_Tick(Random& random, TwipsPoint at, const RoamScreen& screen);
 
     // Only the corner before a step's first move is tested, so the second move of a step may
     // carry the window up to a step beyond the screen's edge.
-    bool Allowed(Direction dir, TwipsPoint at, TwipsSize screen) const;
+    bool Allowed(Direction dir, TwipsPoint at, const RoamScreen& screen) const;
 
     // n is 1 for the first frame of a step, 2 for the second.
     RoamFrame Move_Up(TwipsPoint at, int n) const;
@@ -75,8 +81,8 @@ class RoamWalk {
     std::optional<RoamFrame> Move(TwipsPoint at, int n) const;
 };
 
-// A new roaming window stands in the middle of the screen showing the first walking-down frame.
-RoamFrame RoamCreationFrame(TwipsSize screen);
+// A new roaming window stands in the middle of its screen showing the first walking-down frame.
+RoamFrame RoamCreationFrame(const RoamScreen& screen);
 
 // Picking the hamster up costs friendliness on every press, whether it is carried or not.
 void ChargeDrag(PetState& pet);

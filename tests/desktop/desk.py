@@ -20,7 +20,7 @@ FAKETIME_LIB = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
 
 
 def desktop():
-    """The desktop that session.sh runs: openbox (X11) or mutter (Wayland with Xwayland)."""
+    """The desktop that session.sh runs: openbox (X11), mutter or kwin (Wayland with Xwayland)."""
     return os.environ.get("DESKTOP", "openbox")
 
 
@@ -458,6 +458,27 @@ def require_screen(spec):
     session = os.path.join(os.path.dirname(os.path.abspath(__file__)), "session.sh")
     os.execve(session, [session, sys.executable, os.path.abspath(sys.argv[0])],
               dict(os.environ, DESKTOP_SCREEN=spec))
+
+
+def monitors():
+    """The monitors as the X server lists them: (name, x, y, width, height), left to right."""
+    listing = subprocess.run(["xrandr", "--listmonitors"], capture_output=True, text=True).stdout
+    found = re.findall(r"^\s*\d+: [+*]*(\S+) (\d+)/-?\d+x(\d+)/-?\d+\+(\d+)\+(\d+)", listing,
+                       re.MULTILINE)
+    return sorted(((name, int(x), int(y), int(w), int(h)) for name, w, h, x, y in found),
+                  key=lambda m: (m[1], m[2]))
+
+
+def require_monitors(count):
+    """Runs the calling test in a session of its own with count monitors side by side unless the
+    current one has them; the current session waits for it."""
+    if len(monitors()) >= count:
+        return
+    check(os.environ.get("DESKTOP_MONITORS") != str(count),
+          f"the session did not give {count} monitors: {monitors()}")
+    session = os.path.join(os.path.dirname(os.path.abspath(__file__)), "session.sh")
+    os.execve(session, [session, sys.executable, os.path.abspath(sys.argv[0])],
+              dict(os.environ, DESKTOP_MONITORS=str(count)))
 
 
 def message_box(timeout=15, title="ピコリノ2"):

@@ -3,7 +3,10 @@
 # exactly the processes it started. DESKTOP chooses the session:
 #   openbox (default)  Xvfb + openbox, an X11 session
 #   mutter             headless mutter as a Wayland compositor with Xwayland, a Wayland session
-#   kwin               kwin_wayland on a virtual framebuffer with Xwayland (run_under_kwin.sh)
+#   kwin               kwin_wayland on a virtual framebuffer with Xwayland
+# DESKTOP_SCREEN (WxHxD, default 1280x1024x24) is the size of one monitor; DESKTOP_MONITORS
+# (default 1) monitors of that size stand side by side, the first one primary. Under openbox they
+# are RandR monitors named M1, M2, ... on one wide X screen.
 set -u
 cmd=("$@")
 started=()
@@ -21,7 +24,11 @@ runtime_dir=$(mktemp -d)
 chmod 700 "$runtime_dir"
 export XDG_RUNTIME_DIR="$runtime_dir"
 screen=${DESKTOP_SCREEN:-1280x1024x24}
+monitors=${DESKTOP_MONITORS:-1}
 export DESKTOP=${DESKTOP:-openbox}
+monitor_size=${screen%x*}
+monitor_width=${monitor_size%x*}
+monitor_height=${monitor_size#*x}
 
 # Tries a check every 0.1 s up to the given number of times; a part of the session that never
 # gets ready ends the session at once, saying which, instead of leaving a test to time out.
@@ -54,11 +61,27 @@ sound_server_answers() {
     pactl info >/dev/null 2>&1
 }
 
+# RandR monitors side by side on the one X screen (Qt takes each for a screen of its own); the
+# first holds Xvfb's output, which is made primary.
+split_into_monitors() {
+    local mm_width=$((monitor_width * 254 / 960)) mm_height=$((monitor_height * 254 / 960))
+    xrandr --output screen --primary
+    for i in $(seq "$monitors"); do
+        local output=none
+        [ "$i" -eq 1 ] && output=screen
+        xrandr --setmonitor "M$i" \
+            "${monitor_width}/${mm_width}x${monitor_height}/${mm_height}+$(((i - 1) * monitor_width))+0" \
+            "$output" >/dev/null
+    done
+}
+
 start_openbox() {
     # Xvfb picks a free display number itself and reports it once it is ready, so sessions that
     # start at the same moment never share one.
     display_file=$(mktemp)
-    Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp -noreset >"$display_file" 2>/dev/null &
+    local depth=${screen##*x}
+    Xvfb -displayfd 1 -screen 0 "$((monitor_width * monitors))x${monitor_height}x$depth" \
+        -nolisten tcp -noreset >"$display_file" 2>/dev/null &
     started+=($!)
     # Measuring scripts sample the X server's own CPU time.
     export DESKTOP_XVFB_PID=$!
@@ -70,16 +93,24 @@ start_openbox() {
     unset WAYLAND_DISPLAY XAUTHORITY
     export XDG_SESSION_TYPE=x11
     wait_until "the X display $DISPLAY" 100 x_display_answers
+    [ "$monitors" -gt 1 ] && split_into_monitors
     openbox --sm-disable >/dev/null 2>&1 &
     started+=($!)
 }
 
-start_mutter() {
-    # Xwayland refuses a socket folder that is not world-writable and sticky, and mutter would
-    # create a missing one through the umask.
+# Xwayland refuses a socket folder that is not world-writable and sticky; mutter would create a
+# missing one through the umask, and KWin creates none.
+make_x11_socket_folder() {
     [ -d /tmp/.X11-unix ] || (umask 0 && mkdir -p -m 1777 /tmp/.X11-unix)
     [ -O /tmp/.X11-unix ] && chmod 1777 /tmp/.X11-unix
-    local log="$runtime_dir/mutter.log" size=${screen%x*}
+}
+
+start_mutter() {
+    make_x11_socket_folder
+    local log="$runtime_dir/mutter.log" outputs=()
+    for _ in $(seq "$monitors"); do
+        outputs+=(--virtual-monitor "$monitor_size")
+    done
     start_bus
     unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
     # Two fixed workspaces (plain mutter adds none by itself), from settings of this session
@@ -90,7 +121,7 @@ start_mutter() {
         '[org/gnome/desktop/wm/preferences]' 'num-workspaces=2' >"$settings/keyfile"
     : >"$log"
     GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME="$runtime_dir/config" \
-        mutter --headless --wayland --virtual-monitor "$size" >>"$log" 2>&1 &
+        mutter --headless --wayland "${outputs[@]}" >>"$log" 2>&1 &
     started+=($!)
     local number="" socket=""
     for _ in $(seq 150); do
@@ -111,7 +142,8 @@ xwayland_answers() {
 }
 
 start_kwin() {
-    local names="$runtime_dir/session" size=${screen%x*}
+    local names="$runtime_dir/session"
+    make_x11_socket_folder
     start_bus
     # The installed binary carries a file capability, which a process that may gain no
     # privileges cannot run: a plain copy can.
@@ -130,7 +162,8 @@ INNER
     printf '%s\n' '[Desktops]' 'Number=2' 'Rows=1' >"$runtime_dir/config/kwinrc"
     unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
     XDG_CONFIG_HOME="$runtime_dir/config" "$runtime_dir/kwin_wayland" --virtual --xwayland --no-lockscreen --no-global-shortcuts \
-        --width "${size%x*}" --height "${size#*x}" --socket "kwin-$$" \
+        --width "$monitor_width" --height "$monitor_height" --output-count "$monitors" \
+        --socket "kwin-$$" \
         --exit-with-session "$runtime_dir/session.sh $names" >"$runtime_dir/kwin.log" 2>&1 &
     started+=($!)
     for _ in $(seq 300); do

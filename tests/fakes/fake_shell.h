@@ -17,6 +17,8 @@ class FakeShell final : public Shell {
     std::vector<std::string> events;
     bool open[2] = {false, false};
     Twips positions[2];
+    // The primary screen first: one 1280 x 1024 pixel monitor unless a test adds more.
+    std::vector<ScreenRect> screens{{{0, 0}, {19200, 15360}}};
     bool ended = false;
 
     void ShowNamingDialog() override {
@@ -42,7 +44,8 @@ class FakeShell final : public Shell {
     Twips HouseWindowPosition(int slot) const override { return positions[slot - 1]; }
     void MoveHouseWindow(int slot, Twips topLeft) override { positions[slot - 1] = topLeft; }
     Twips HouseWindowSize() const override { return {5460, 5250}; }
-    Twips ScreenSize() const override { return {19200, 15360}; }
+    ScreenRect PrimaryScreen() const override { return screens.front(); }
+    std::vector<ScreenRect> Screens() const override { return screens; }
     void EndProgram() override {
         events.push_back("end");
         ended = true;

@@ -206,7 +206,7 @@ TEST_P(InLanguage, TheSplashShowsTheLogoOfTheLanguageAndTheStartDialogsAndTheRoa
     RanAwayDialog ranAway(w_.ctx, QString::fromUtf8(GetParam().names[0]));
     ExpectFits(ranAway, "ran-away dialog");
     RoamWalk walk;
-    RoamWindow roam{w_.ctx, 1, walk, [] {}};
+    RoamWindow roam{w_.ctx, 1, walk, QGuiApplication::primaryScreen(), [] {}};
     ExpectFits(roam, "roaming window");
 }
 

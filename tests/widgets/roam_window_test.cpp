@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "fakes/test_world.h"
 
@@ -45,7 +46,7 @@ struct Rig {
     fakes::TestWorld w;
     RoamWalk walk;
     int cameHome = 0;
-    RoamWindow window{w.ctx, 1, walk, [this] { ++cameHome; }};
+    RoamWindow window{w.ctx, 1, walk, QGuiApplication::primaryScreen(), [this] { ++cameHome; }};
 
     Rig() {
         // Ticks run only when a test calls them.
@@ -104,6 +105,21 @@ TEST(RoamWindow, IsCarriedByHandWhereTheWindowManagerCannotMoveIt) {
     rig.w.random.values = {0.9, 0.0, 0.7};
     rig.window.Timer1_Tick();
     EXPECT_EQ(rig.window.pos(), start + QPoint(-120 + 10, 45));
+}
+
+TEST(RoamWindow, AHamsterItsScreenNoLongerHoldsGoesOnFromTheMiddleOfThePrimaryScreen) {
+    Rig rig;
+    const QPoint middle = rig.window.pos();
+    const QPoint nearTheEdge = middle + QPoint(middle.x() - 40, 0);
+    rig.window.move(nearTheEdge);
+    rig.window.StayOnAScreen();
+    EXPECT_EQ(rig.window.pos(), nearTheEdge) << "still on its screen, it stays";
+
+    // What a monitor that went away leaves: the hamster beyond every screen.
+    rig.window.move(middle + QPoint(5000, 0));
+    rig.window.StayOnAScreen();
+    EXPECT_EQ(rig.window.pos(), middle);
+    EXPECT_TRUE(IsOutlineOf(rig.window.mask(), 0)) << "the frame it showed";
 }
 
 TEST(RoamWindow, GoesHomeOnlyWhenTheReturnDrawIsOneInFive) {

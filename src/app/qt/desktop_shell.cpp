@@ -1,10 +1,13 @@
 #include "app/qt/desktop_shell.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
+#include "core/house_place.h"
 #include "core/options.h"
 #include "core/product.h"
+#include "core/qt/look.h"
 #include "core/qt/naming_dialog.h"
 #include "core/qt/ran_away_dialog.h"
 #include "core/qt/settings_store.h"
@@ -114,8 +117,16 @@ Twips DesktopShell::HouseWindowSize() const {
     return TwipsFromPixels(QPoint(356, 317));
 }
 
-Twips DesktopShell::ScreenSize() const {
-    return ScreenSizeTwips();
+ScreenRect DesktopShell::PrimaryScreen() const {
+    return ScreenTwips(*QGuiApplication::primaryScreen());
+}
+
+std::vector<ScreenRect> DesktopShell::Screens() const {
+    std::vector<ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens.push_back(ScreenTwips(*screen));
+    }
+    return screens;
 }
 
 void DesktopShell::EndProgram() {
@@ -171,6 +182,7 @@ void DesktopShell::OpenHealth(int slot) {
     // leaves the dialog closed instead of ending the program.
     try {
         HealthDialog dialog(ctx_, [this](int s, int on) { SetTopmost(s, on); });
+        CentreOnScreen(&dialog, ScreenOf(Window(slot)));
         dialog.exec();
     } catch (const StoreReadError&) {
         SetTopmost(slot, ReadWpos(ctx_.store));
@@ -179,6 +191,7 @@ void DesktopShell::OpenHealth(int slot) {
 
 void DesktopShell::OpenSettings(int slot) {
     SettingsDialog dialog(ctx_, [this](int s, int on) { SetTopmost(s, on); });
+    CentreOnScreen(&dialog, ScreenOf(Window(slot)));
     SetTopmost(slot, 0);
     ctx_.state.DialogSlot = static_cast<std::int16_t>(slot);
     dialog.exec();
@@ -197,8 +210,8 @@ void DesktopShell::OpenSettings(int slot) {
 
 void DesktopShell::OpenRoam(int slot) {
     const int i = slot == 1 ? 0 : 1;
-    roamWindows_[i] = std::make_unique<RoamWindow>(ctx_, slot, roamWalks_[i],
-                                                   [this, slot] { RoamCameHome(slot); });
+    roamWindows_[i] = std::make_unique<RoamWindow>(
+        ctx_, slot, roamWalks_[i], ScreenOf(Window(slot)), [this, slot] { RoamCameHome(slot); });
 }
 
 void DesktopShell::CloseRoam(int slot) {
@@ -206,6 +219,17 @@ void DesktopShell::CloseRoam(int slot) {
     if (RoamWindow* window = roamWindows_[slot == 1 ? 0 : 1].release()) {
         window->hide();
         window->deleteLater();
+    }
+}
+
+void DesktopShell::KeepWindowsOnScreens() {
+    for (const int slot : {1, 2}) {
+        if (IsHouseWindowOpen(slot)) {
+            MoveHouseWindow(slot, ReachableHouseWindowPlace(*this, HouseWindowPosition(slot)));
+        }
+        if (RoamWindow* roam = roamWindows_[slot == 1 ? 0 : 1].get()) {
+            roam->StayOnAScreen();
+        }
     }
 }
 

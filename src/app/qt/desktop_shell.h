@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/program_lifecycle.h"
+#include "app/qt/screen_watch.h"
 #include "core/context.h"
 #include "core/qt/splash_window.h"
 #include "core/shell.h"
@@ -44,7 +45,8 @@ class DesktopShell final : public Shell {
     Twips HouseWindowPosition(int slot) const override;
     void MoveHouseWindow(int slot, Twips topLeft) override;
     Twips HouseWindowSize() const override;
-    Twips ScreenSize() const override;
+    ScreenRect PrimaryScreen() const override;
+    std::vector<ScreenRect> Screens() const override;
     void EndProgram() override;
     bool HasEnded() const override { return ending_; }
     void RestoreHouseWindow(int slot) override;
@@ -56,6 +58,8 @@ class DesktopShell final : public Shell {
     void CloseRoam(int slot);
     void RoamCameHome(int slot);
     void OpenSettings(int slot);
+    // Brings what the monitors left on no screen onto the primary one.
+    void KeepWindowsOnScreens();
     HouseWindow* Window(int slot) const { return windows_[slot == 1 ? 0 : 1].get(); }
 
     Context& ctx_;
@@ -71,6 +75,7 @@ class DesktopShell final : public Shell {
     std::array<RoamWalk, 2> roamWalks_;
     std::array<std::unique_ptr<RoamWindow>, 2> roamWindows_;
     bool ending_ = false;
+    ScreenWatch screenWatch_{[this] { KeepWindowsOnScreens(); }};
 };
 
 }  // namespace pikorino

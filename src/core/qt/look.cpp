@@ -2,7 +2,6 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 namespace pikorino {
@@ -51,9 +50,16 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-void CentreOnScreen(QWidget* window) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    window->move(screen.center() - window->rect().center());
+QScreen* ScreenOf(const QWidget* window) {
+    QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
+void CentreOnScreen(QWidget* window, const QScreen* screen) {
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    window->move(screen->geometry().center() - window->rect().center());
 }
 
 QLabel* PlainLabel(const QString& text, QWidget* parent) {

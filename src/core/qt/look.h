@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
 
 namespace pikorino {
@@ -21,8 +22,11 @@ QPixmap LoadSharpPicture(const QString& resource, QSize size);
 // every window's icon property on the X server.
 QIcon ProgramIcon();
 
-// Places a window whose size is set at the centre of the primary screen.
-void CentreOnScreen(QWidget* window);
+// The screen that holds the window's centre; the primary screen when none does.
+QScreen* ScreenOf(const QWidget* window);
+
+// Places a window whose size is set at the centre of the screen, the primary one unless given.
+void CentreOnScreen(QWidget* window, const QScreen* screen = nullptr);
 
 // Labels never interpret markup: names are outside input.
 QLabel* PlainLabel(const QString& text, QWidget* parent);

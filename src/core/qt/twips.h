@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QGuiApplication>
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
@@ -28,10 +27,10 @@ inline Twips TwipsFromPixels(QPoint p) {
     return {double(p.x()) * kTwipsPerPixel, double(p.y()) * kTwipsPerPixel};
 }
 
-// The primary screen, as the stored positions and the desktop walk measure it.
-inline Twips ScreenSizeTwips() {
-    const QSize size = QGuiApplication::primaryScreen()->size();
-    return TwipsFromPixels(QPoint(size.width(), size.height()));
+// A screen's part of the desktop, as the stored positions and the desktop walk measure it.
+inline ScreenRect ScreenTwips(const QScreen& screen) {
+    const QRect rect = screen.geometry();
+    return {TwipsFromPixels(rect.topLeft()), TwipsFromPixels(QPoint(rect.width(), rect.height()))};
 }
 
 // A layout rectangle given in twips.

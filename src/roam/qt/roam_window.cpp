@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/product.h"
+#include "core/qt/look.h"
 #include "core/qt/shown.h"
 #include "core/qt/twips.h"
 
@@ -22,26 +23,27 @@ namespace {
 
 constexpr QSize kWindowSize(91, 65);
 
-TwipsSize ScreenTwips() {
-    const Twips screen = ScreenSizeTwips();
-    return {static_cast<std::int32_t>(screen.x), static_cast<std::int32_t>(screen.y)};
-}
-
 QPoint PixelsOf(TwipsPoint p) {
     return {p.x / kTwipsPerPixel, p.y / kTwipsPerPixel};
+}
+
+xcb_connection_t* X11Connection() {
+    // Other platforms, the offscreen one included, may answer for X11 without an xcb window.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != "xcb" || x11 == nullptr) {
+        return nullptr;
+    }
+    return x11->connection();
 }
 
 // A pet is no task: no taskbar or pager entry, and it stays with the user on every virtual
 // desktop. Qt has no call for these hints, and window managers read them when the window is
 // mapped, so they go on the native window before it is first shown.
 void MarkAsDesktopPet(WId window) {
-    // Other platforms, the offscreen one included, may answer for X11 without an xcb window.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != "xcb" || x11 == nullptr ||
-        x11->connection() == nullptr) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
     const char* names[] = {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR",
                            "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_STICKY", "_NET_WM_DESKTOP"};
     constexpr int kCount = sizeof names / sizeof names[0];
@@ -67,6 +69,18 @@ void MarkAsDesktopPet(WId window) {
                         &allDesktops);
 }
 
+// Qt makes a tool window transient for the whole program, and KWin minimises such a window with
+// the program's windows and keeps it on their desktop: the hamster would vanish with a
+// minimised house window. It belongs to no window; taken away once mapped, since Qt sets it
+// when it maps the window.
+void DetachFromProgramWindows(WId window) {
+    if (xcb_connection_t* connection = X11Connection()) {
+        xcb_delete_property(connection, static_cast<xcb_window_t>(window),
+                            XCB_ATOM_WM_TRANSIENT_FOR);
+        xcb_flush(connection);
+    }
+}
+
 // Under Xwayland the compositor runs a window-manager move only from a press it has seen
 // itself; a press that exists only on the X server (XTest: mouse keys, remote control, scripted
 // input) would leave the hamster where it is. Moving by hand follows any press.
@@ -79,12 +93,14 @@ bool CompositorMovesOnlyForItsOwnInput() {
 
 }  // namespace
 
-RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<void()> comeHome)
+RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, QScreen* screen,
+                       std::function<void()> comeHome)
     : ctx_(ctx),
       slot_(slot),
       walk_(walk),
       comeHome_(std::move(comeHome)),
-      moveByHand_(CompositorMovesOnlyForItsOwnInput()) {
+      moveByHand_(CompositorMovesOnlyForItsOwnInput()),
+      screen_(screen) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                    Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -104,9 +120,10 @@ RoamWindow::RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<voi
     qtRects_.reserve(256);
 
     ctx_.random.Reseed(ctx_.clock.Now());
-    Show(RoamCreationFrame(ScreenTwips()));
+    Show(RoamCreationFrame(WalkScreen()));
     MarkAsDesktopPet(winId());
     show();
+    DetachFromProgramWindows(winId());
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
@@ -125,15 +142,32 @@ RoamWindow::~RoamWindow() {
 }
 
 TwipsPoint RoamWindow::Corner() {
-    // A drag moved the window by whole pixels; otherwise keep the exact twips of the walk.
+    // A drag moved the window by whole pixels, maybe onto another screen; otherwise keep the
+    // exact twips of the walk.
     if (pos() != PixelsOf(position_)) {
         position_ = {pos().x() * kTwipsPerPixel, pos().y() * kTwipsPerPixel};
+        screen_ = ScreenOf(this);
     }
     return position_;
 }
 
+RoamScreen RoamWindow::WalkScreen() const {
+    const QRect rect = (screen_ ? screen_.data() : QGuiApplication::primaryScreen())->geometry();
+    return {{rect.x() * kTwipsPerPixel, rect.y() * kTwipsPerPixel},
+            {rect.width() * kTwipsPerPixel, rect.height() * kTwipsPerPixel}};
+}
+
+void RoamWindow::StayOnAScreen() {
+    if (screen_ && QGuiApplication::screens().contains(screen_) &&
+        screen_->geometry().intersects(frameGeometry())) {
+        return;
+    }
+    screen_ = QGuiApplication::primaryScreen();
+    Show({RoamCreationFrame(WalkScreen()).position, static_cast<std::int16_t>(Picture1)});
+}
+
 void RoamWindow::Timer1_Tick() {
-    const RoamTick tick = walk_.Timer1_Tick(ctx_.random, Corner(), ScreenTwips());
+    const RoamTick tick = walk_.Timer1_Tick(ctx_.random, Corner(), WalkScreen());
     if (tick.interval) {
         Timer1->setInterval(*tick.interval);
     }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -23,13 +25,17 @@ class RoamWindow final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(RoamWindow)
 
   public:
-    // walk belongs to the slot for the whole run; comeHome is called when the hamster goes back
-    // into its cage by itself.
-    RoamWindow(Context& ctx, int slot, RoamWalk& walk, std::function<void()> comeHome);
+    // walk belongs to the slot for the whole run; the hamster starts in the middle of screen
+    // and walks there; comeHome is called when it goes back into its cage by itself.
+    RoamWindow(Context& ctx, int slot, RoamWalk& walk, QScreen* screen,
+               std::function<void()> comeHome);
     ~RoamWindow() override;
 
     void Timer1_Tick();
     void Timer2_Tick();
+    // After the monitors changed: a hamster whose screen went away, or no longer holds it,
+    // goes on from the middle of the primary screen.
+    void StayOnAScreen();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +49,7 @@ class RoamWindow final : public QWidget {
     void SetForm();
     void DeleteRegion();
     TwipsPoint Corner();
+    RoamScreen WalkScreen() const;
 
     // Named after themselves, so that tests find them (findChild).
     QTimer* Timer1;  // walking
@@ -55,6 +62,8 @@ class RoamWindow final : public QWidget {
     std::array<QImage, 10> pic_walk;
     int Picture1 = -1;
     TwipsPoint position_;
+    // Where it walks: its house window's screen, or the one it was carried to.
+    QPointer<QScreen> screen_;
     std::vector<MaskRun> runs_;
     std::vector<OutlineRect> rects_;
     std::vector<QRect> qtRects_;

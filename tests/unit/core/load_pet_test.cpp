@@ -7,7 +7,9 @@
 
 #include "core/date.h"
 #include "core/naming.h"
+#include "core/save_pets.h"
 #include "core/store_keys.h"
+#include "core/text_forms.h"
 #include "fakes/test_world.h"
 
 namespace pikorino {
@@ -165,6 +167,46 @@ TEST(LoadPet, RepairsKeysThatHoldNoNumberAndOpensCentred) {
     EXPECT_DOUBLE_EQ(w.shell.positions[0].x, 6870);
     EXPECT_DOUBLE_EQ(w.shell.positions[0].y, 300);
     EXPECT_EQ(w.state.Pet(1).Exercise, 1000);
+}
+
+TEST(LoadPet, AStoredPlaceWhoseTitleBarShowsOnNoScreenOpensCentredOnThePrimaryAndIsSavedSo) {
+    // The primary monitor on the right, a second one on its left; the window is 5460 x 5250.
+    const ScreenRect primary{{19200, 0}, {19200, 15360}};
+    const ScreenRect left{{0, 0}, {19200, 15360}};
+    const Twips centred{19200 + 9600 - 2730, 7680 - 2625};
+    const struct {
+        const char* where;
+        Twips stored;
+        bool kept;
+    } cases[] = {
+        {"on the second monitor", {3000, 1500}, true},
+        {"on the primary", {25000, 1500}, true},
+        {"across both", {17000, 0}, true},
+        {"32 pixels of the title bar past the left edge", {-5460 + 480, 1500}, true},
+        {"31 pixels past the left edge", {-5460 + 465, 1500}, false},
+        {"the top 16 rows at the bottom edge", {3000, 15360 - 240}, true},
+        {"15 rows at the bottom edge", {3000, 15360 - 225}, false},
+        {"one pixel above the top", {3000, -15}, false},
+        {"on a monitor that is not there", {40000, 1500}, false},
+        {"far off every screen", {-1e308, 1500}, false},
+    };
+    for (const auto& c : cases) {
+        TestWorld w;
+        w.shell.screens = {primary, left};
+        StoreSlot(w, 1, 20, true, true, true, {});
+        w.store.Put("setting", keys::kWleft, CoordText(c.stored.x));
+        w.store.Put("setting", keys::kWtop, CoordText(c.stored.y));
+        w.state.Pet(1).flg_Game = true;
+
+        ASSERT_TRUE(LoadPet(w.ctx, w.shell, 1)) << c.where;
+        SavePets(w.ctx, w.shell);
+
+        const Twips expected = c.kept ? c.stored : centred;
+        EXPECT_DOUBLE_EQ(w.shell.positions[0].x, expected.x) << c.where;
+        EXPECT_DOUBLE_EQ(w.shell.positions[0].y, expected.y) << c.where;
+        EXPECT_EQ(w.store.Get("setting", keys::kWleft), CoordText(expected.x)) << c.where;
+        EXPECT_EQ(w.store.Get("setting", keys::kWtop), CoordText(expected.y)) << c.where;
+    }
 }
 
 TEST(LoadPet, FriendlinessOfZeroRunsAwayAndOneStays) {

@@ -105,7 +105,7 @@ TEST(StoredValues, EveryKeyWithGarbageMissingOutOfRangeOrHugeEndsInADefaultARepa
         {{{keys::kValLove, "2147483648"}}, O::kLoads, "10"},
         {{{keys::kWleft, "abc"}}, O::kLoads, "6870"},
         {{{keys::kWleft, std::nullopt}}, O::kLoads, "6870"},
-        {{{keys::kWleft, "-1e308"}}, O::kLoads, "-1e+308"},
+        {{{keys::kWleft, "-1e308"}}, O::kLoads, "6870"},
         {{{keys::kWtop, "1e999"}}, O::kLoads, "5055"},
         {{{keys::kFlgFood, "maybe"}}, O::kLoads, "False"},
         {{{keys::kFlgFood, ""}}, O::kLoads, "False"},

@@ -14,15 +14,16 @@ namespace {
 
 using fakes::ScriptedRandom;
 
-// A 1280 x 1024 pixel screen.
-constexpr TwipsSize kScreen{19200, 15360};
+// A 1280 x 1024 pixel screen, and a second one of that size to its right.
+constexpr RoamScreen kScreen{{0, 0}, {19200, 15360}};
+constexpr RoamScreen kRightScreen{{19200, 0}, {19200, 15360}};
 // u values that draw a brisk step, keep the direction, or choose afresh.
 constexpr double kFast = 0.9;
 constexpr double kSlow = 0.1;
 constexpr double kKeep = 0.5;
 constexpr double kChoose = 0.1;
 
-std::string AllowedAt(TwipsPoint at, std::int16_t step) {
+std::string AllowedAt(TwipsPoint at, std::int16_t step, const RoamScreen& screen) {
     RoamWalk walk;
     walk.RoamStep = step;
     std::string allowed;
@@ -32,7 +33,7 @@ std::string AllowedAt(TwipsPoint at, std::int16_t step) {
                                                 {Direction::Right, 'R'},
                                                 {Direction::InPlace, 'T'}};
     for (const auto& [dir, name] : names) {
-        if (walk.Allowed(dir, at, kScreen)) {
+        if (walk.Allowed(dir, at, screen)) {
             allowed += name;
         }
     }
@@ -44,9 +45,10 @@ struct EdgeCase {
     TwipsPoint at;
     std::int16_t step;
     const char* allowed;
+    RoamScreen screen = kScreen;
 };
 
-TEST(RoamWalk, RefusesAStepOnlyWhenItsCornerWouldReachTheEdge) {
+TEST(RoamWalk, RefusesAStepOnlyWhenItsCornerWouldReachTheEdgeOfItsScreen) {
     const EdgeCase cases[] = {
         {"mid-screen", {9600, 7680}, 160, "UDLRT"},
         {"top edge, exactly one step down", {9600, 160}, 160, "DLRT"},
@@ -59,9 +61,14 @@ TEST(RoamWalk, RefusesAStepOnlyWhenItsCornerWouldReachTheEdge) {
         {"right edge, one twip short", {19039, 7680}, 160, "UDLRT"},
         {"right edge, a step would touch it", {19040, 7680}, 160, "UDLT"},
         {"dragged beyond the right edge", {25000, 7680}, 40, "UDLT"},
+        {"second screen, its left edge one step in", {19360, 7680}, 160, "UDRT", kRightScreen},
+        {"second screen, one twip more", {19361, 7680}, 160, "UDLRT", kRightScreen},
+        {"second screen, dragged onto the first", {19000, 7680}, 160, "UDRT", kRightScreen},
+        {"second screen, its right edge", {38240, 7680}, 160, "UDLT", kRightScreen},
+        {"second screen, its top edge", {28800, 100}, 160, "DLRT", kRightScreen},
     };
     for (const EdgeCase& c : cases) {
-        EXPECT_EQ(AllowedAt(c.at, c.step), c.allowed) << c.where;
+        EXPECT_EQ(AllowedAt(c.at, c.step, c.screen), c.allowed) << c.where;
     }
 }
 
@@ -69,6 +76,7 @@ TEST(RoamWalk, FirstOutingWaitsTwoQuietTicksUntilAFreshChoice) {
     RoamWalk walk;
     const RoamFrame start = RoamCreationFrame(kScreen);
     EXPECT_EQ(start, (RoamFrame{{9600, 7680}, 0}));
+    EXPECT_EQ(RoamCreationFrame(kRightScreen), (RoamFrame{{28800, 7680}, 0}));
     ScriptedRandom random{kFast, kKeep, kSlow, kChoose, 0.5};
 
     const RoamTick first = walk.Timer1_Tick(random, start.position, kScreen);
@@ -89,7 +97,7 @@ TEST(RoamWalk, StepRightJustInsideTheEdgeEndsBeyondIt) {
     RoamWalk walk;
     walk.RoamDir = Direction::Right;
     ScriptedRandom random{kFast, kKeep};
-    const TwipsPoint start{kScreen.width - 161, 3000};
+    const TwipsPoint start{kScreen.size.width - 161, 3000};
 
     const RoamTick first = walk.Timer1_Tick(random, start, kScreen);
     ASSERT_TRUE(first.show);
