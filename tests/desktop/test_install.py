@@ -1,5 +1,5 @@
-"""cmake --install into a fresh prefix: the program, its sounds, desktop entry, icons and
-metainfo land where desktops look for them, and the installed program runs from there: sounds
+"""cmake --install into a fresh prefix: the program (in games/), its sounds, desktop entry, icons,
+metainfo and manual page land where desktops and man look for them, and the installed program runs from there: sounds
 from share/pikorino, the carrying case beside the program while its folder is writable and in
 the user's data folder when it is not."""
 
@@ -14,7 +14,7 @@ import desk
 APP_ID = "io.github.pikorino.pikorino"
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../..")
 SPLASH_SIZE = (475, 141)
-# Makes the bin folder read-only for the program alone, which stops root too.
+# Makes the program's folder read-only for the program alone, which stops root too.
 READ_ONLY_BIN = 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$0/pikorino"'
 
 
@@ -26,7 +26,9 @@ def run(*command):
 
 def check_installed(prefix):
     share = os.path.join(prefix, "share")
-    desk.check(os.access(os.path.join(prefix, "bin", "pikorino"), os.X_OK), "bin/pikorino")
+    desk.check(os.access(os.path.join(prefix, "games", "pikorino"), os.X_OK), "games/pikorino")
+    desk.check(os.path.isfile(os.path.join(share, "man", "man6", "pikorino.6.gz")),
+               "the manual page")
     wavs = sorted(os.path.basename(p) for p in glob.glob(os.path.join(SOURCE, "sound", "*.wav")))
     installed = sorted(os.listdir(os.path.join(share, "pikorino", "sound")))
     desk.check(wavs and installed == wavs, f"every sound in share/pikorino/sound: {installed}")
@@ -80,7 +82,7 @@ def confirm_import():
 
 with desk.Program() as program:
     prefix = os.path.join(program.root, "prefix")
-    bin_folder = os.path.join(prefix, "bin")
+    bin_folder = os.path.join(prefix, "games")
     data_home = os.path.join(program.root, "data")
     user_case = os.path.join(data_home, "Pikorino", "キャリングケース")
     program_case = os.path.join(bin_folder, "キャリングケース")
