@@ -158,6 +158,9 @@ class Program:
             os.makedirs(environment["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
             if os.environ.get("XAUTHORITY"):
                 environment["XAUTHORITY"] = shutil.copy(os.environ["XAUTHORITY"], self.root)
+            # An X server that lets in only its own user (KWin's Xwayland) lets this one in too.
+            subprocess.run(["xhost", f"+si:localuser:{user.pw_name}"], capture_output=True,
+                           check=True)
             os.chmod(self.root, 0o755)
             subprocess.run(["chown", "-R", f"{user.pw_uid}:{user.pw_gid}", self.root], check=True)
             ids = dict(user=user.pw_uid, group=user.pw_gid, extra_groups=[])
