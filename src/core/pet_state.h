@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -75,6 +76,12 @@ struct ScreenPoint {
     std::int32_t y = 0;
 };
 
+// Where a slot's record, window or roaming window stands in a pair: slot 1 first, any other slot
+// number is slot 2.
+inline constexpr std::size_t SlotIndex(int slot) {
+    return slot == 1 ? 0 : 1;
+}
+
 // The program-wide state: both slots and the values every window shares.
 struct ProgramState {
     std::array<PetState, 2> pets;
@@ -88,9 +95,8 @@ struct ProgramState {
     ScreenPoint CursorPos;
     ScreenPoint CursorLast;
 
-    // Slot 1 is the first record; any other slot number means slot 2.
-    PetState& Pet(int slot) { return pets[slot == 1 ? 0 : 1]; }
-    const PetState& Pet(int slot) const { return pets[slot == 1 ? 0 : 1]; }
+    PetState& Pet(int slot) { return pets[SlotIndex(slot)]; }
+    const PetState& Pet(int slot) const { return pets[SlotIndex(slot)]; }
 };
 
 inline int OtherSlot(int slot) {

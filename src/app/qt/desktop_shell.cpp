@@ -82,7 +82,7 @@ void DesktopShell::OpenHouseWindow(int slot) {
     hooks.openSettings = [this](int s) { OpenSettings(s); };
     hooks.openRoam = [this](int s) { OpenRoam(s); };
     hooks.closeRoam = [this](int s) { CloseRoam(s); };
-    windows_[slot == 1 ? 0 : 1] =
+    windows_[SlotIndex(slot)] =
         std::make_unique<HouseWindow>(ctx_, slot, cageMap_, std::move(hooks));
     HouseWindow* window = Window(slot);
     // The start position, centred like a first load: the carrying-case import stores it before
@@ -209,14 +209,14 @@ void DesktopShell::OpenSettings(int slot) {
 }
 
 void DesktopShell::OpenRoam(int slot) {
-    const int i = slot == 1 ? 0 : 1;
+    const std::size_t i = SlotIndex(slot);
     roamWindows_[i] = std::make_unique<RoamWindow>(
         ctx_, slot, roamWalks_[i], ScreenOf(Window(slot)), [this, slot] { RoamCameHome(slot); });
 }
 
 void DesktopShell::CloseRoam(int slot) {
     // The window may be closing from inside its own timer: let the event loop delete it.
-    if (RoamWindow* window = roamWindows_[slot == 1 ? 0 : 1].release()) {
+    if (RoamWindow* window = roamWindows_[SlotIndex(slot)].release()) {
         window->hide();
         window->deleteLater();
     }
@@ -227,7 +227,7 @@ void DesktopShell::KeepWindowsOnScreens() {
         if (IsHouseWindowOpen(slot)) {
             MoveHouseWindow(slot, ReachableHouseWindowPlace(*this, HouseWindowPosition(slot)));
         }
-        if (RoamWindow* roam = roamWindows_[slot == 1 ? 0 : 1].get()) {
+        if (RoamWindow* roam = roamWindows_[SlotIndex(slot)].get()) {
             roam->StayOnAScreen();
         }
     }

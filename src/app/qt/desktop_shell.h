@@ -60,7 +60,7 @@ class DesktopShell final : public Shell {
     void OpenSettings(int slot);
     // Brings what the monitors left on no screen onto the primary one.
     void KeepWindowsOnScreens();
-    HouseWindow* Window(int slot) const { return windows_[slot == 1 ? 0 : 1].get(); }
+    HouseWindow* Window(int slot) const { return windows_[SlotIndex(slot)].get(); }
 
     Context& ctx_;
     QtSettingsStore& store_;
