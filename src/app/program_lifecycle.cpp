@@ -72,7 +72,7 @@ void ProgramLifecycle::SaveNow() {
     SavePets(ctx_, shell_);
 }
 
-void ProgramLifecycle::MoveHouse() {
+void ProgramLifecycle::MoveToAnotherComputer() {
     // The export empties the store before its message waits for the user: a mouse-timer tick
     // meanwhile would write the hamsters back. After a failed export the sampling resumes and
     // still counts the travel since its last sample.

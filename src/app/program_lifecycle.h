@@ -25,7 +25,7 @@ class ProgramLifecycle final {
     // The session manager asks for the data: save and run on.
     void SaveNow();
     // "引越しする": writes the carrying case, empties the store and ends.
-    void MoveHouse();
+    void MoveToAnotherComputer();
 
   private:
     void HoldMouseTimers(bool hold);

@@ -200,7 +200,7 @@ void DesktopShell::OpenSettings(int slot) {
             AdoptSecondHamster(ctx_, *this);
             break;
         case SettingsDialog::Choice::Move:
-            lifecycle_.MoveHouse();
+            lifecycle_.MoveToAnotherComputer();
             break;
         case SettingsDialog::Choice::Closed:
         case SettingsDialog::Choice::Stored:

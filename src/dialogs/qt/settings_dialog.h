@@ -10,7 +10,7 @@
 
 namespace pikorino {
 
-// The program's two options and two actions: adopting a second hamster and moving house.
+// The program's two options and two actions: adopting a second hamster and moving both to another computer.
 class SettingsDialog final : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(SettingsDialog)
 

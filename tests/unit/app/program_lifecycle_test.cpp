@@ -98,10 +98,11 @@ TEST(ClosingAHouseWindow, TheSessionManagersSaveWaitsForEveryKeptWindowAndEndsNo
     EXPECT_FALSE(w.shell.ended);
 }
 
-TEST(MovingHouse, HoldsTheMouseTimersWhileTheStoreIsEmptiedAndResumesThemAfterAFailure) {
+TEST(MovingToAnotherComputer,
+     HoldsTheMouseTimersWhileTheStoreIsEmptiedAndResumesThemAfterAFailure) {
     LifecycleWorld w;
     w.OpenBoth();
-    w.lifecycle.MoveHouse();
+    w.lifecycle.MoveToAnotherComputer();
     ASSERT_GE(w.shell.events.size(), 3u);
     EXPECT_EQ(Events(w.shell.events.begin(), w.shell.events.begin() + 3),
               (Events{"hold 1", "hold 2", "write"}));
@@ -110,7 +111,7 @@ TEST(MovingHouse, HoldsTheMouseTimersWhileTheStoreIsEmptiedAndResumesThemAfterAF
     LifecycleWorld failed;
     failed.OpenBoth();
     failed.file.writable = false;
-    failed.lifecycle.MoveHouse();
+    failed.lifecycle.MoveToAnotherComputer();
     ASSERT_EQ(failed.shell.events.size(), 6u);
     EXPECT_EQ(failed.shell.events[2], "write");
     EXPECT_EQ(failed.shell.events[3].rfind("critical ", 0), 0u);
