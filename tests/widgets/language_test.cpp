@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct Language {
     QStringList uiLanguages;
     const char* names[2];
 };
+
+// Test reports name the language rather than dump its bytes.
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.name;
+}
 
 const Language kLanguages[] = {
     {"Japanese", {"ja-JP"}, {"ハムちゃん", "ハムくん"}},
