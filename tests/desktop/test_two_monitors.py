@@ -167,7 +167,8 @@ with desk.Program() as program:
     desk.check(len(seen) > 10, f"the hamster walked: {len(seen)} places")
     end(program, house, roam)
 
-# KWin without Plasma offers no way to take an output away while the session runs.
+# Nothing found takes a virtual output away from KWin while it runs (kscreen-doctor gets no
+# answer from its output management without Plasma).
 if desk.desktop() != "kwin":
     with desk.Program() as program:
         house = house_on_second(program)
