@@ -1,8 +1,8 @@
 """Two monitors side by side. A house window stored on the second opens there exactly, and one
 stored on a monitor that is not there opens centred on the primary, where the next save puts it.
 The hamster let out of a house window on the second monitor starts in its middle and walks
-only there; when that monitor goes away, the hamster and its house window come onto the
-primary."""
+only there, and that window's dialogs open there too; when that monitor goes away, the hamster
+and its house window come onto the primary."""
 
 import re
 import subprocess
@@ -46,9 +46,9 @@ def close_to(point, expected, within, what):
                f"{what} at {expected}, not at {point}")
 
 
-def let_out_on_second(program):
-    """Takes a hamster with a full vigour meter in, moves its house window onto the second
-    monitor and lets it out; returns the house window and the roaming window."""
+def house_on_second(program):
+    """Takes a hamster with a full vigour meter in and moves its house window onto the second
+    monitor."""
     desk.write_carrying_case(program.folder, desk.carried_hamster("Hamu", vigour=40000))
     program.start()
     message = desk.message_box()
@@ -62,11 +62,16 @@ def let_out_on_second(program):
                       desk.geometry(house)[1] + HOUSE_SIZE[1] // 2)
     desk.wait_for(lambda: on(SECOND, *centre()), 10,
                   "the house window moved onto the second monitor")
+    return house
+
+
+def let_out(house):
+    """Lets the hamster out; returns its roaming window."""
     desk.click(desk.activate(house), *desk.HOUSE_PLAY_BUTTON)  # 外で遊ばせる
     roam = desk.wait_window(r"^ピコリノ2$", timeout=5)
     close_to(desk.geometry(roam)[:2], middle(SECOND), 64,
              "the hamster starts in the middle of its house window's monitor")
-    return house, roam
+    return roam
 
 
 def mutter_display_config(method, *args):
@@ -92,6 +97,21 @@ def remove_second_monitor():
     mutter_display_config("ApplyMonitorsConfig", serial, "1",
                           f"[(0, 0, 1.0, uint32 0, true, [('{connector}', '{mode}', @a{{sv}} {{}})])]",
                           "@a{sv} {}")
+
+
+def check_dialogs_open_on_second(house):
+    """The health and settings dialogs of a house window on the second monitor are centred on
+    that monitor."""
+    for button, title in ((desk.HOUSE_HEALTH_BUTTON, r"^Hamuの様子$"),
+                          (desk.HOUSE_SETTINGS_BUTTON, r"^設定$")):
+        desk.click(desk.activate(house), *button)
+        dialog = desk.wait_active(desk.wait_window(title))
+        x, y, width, height = desk.outer_geometry(dialog)
+        # Centred as the program sees it: the frame's size may differ by a title bar.
+        close_to((x + width // 2, y + height // 2), middle(SECOND), 20,
+                 f"the dialog {title} centred on the house window's monitor")
+        desk.key("Escape")
+        desk.wait_for(lambda: not desk.windows(title), 5, f"the dialog {title} to close")
 
 
 def end(program, house, roam=None):
@@ -131,7 +151,9 @@ with desk.Program() as program:
                f"the new place {placed} is saved: {saved['setting2']}")
 
 with desk.Program() as program:
-    house, roam = let_out_on_second(program)
+    house = house_on_second(program)
+    check_dialogs_open_on_second(house)
+    roam = let_out(house)
     out = time.monotonic()
     left, top = SECOND[1] - STEP, SECOND[2] - STEP
     right, bottom = SECOND[1] + SECOND[3] + STEP, SECOND[2] + SECOND[4] + STEP
@@ -145,10 +167,12 @@ with desk.Program() as program:
     desk.check(len(seen) > 10, f"the hamster walked: {len(seen)} places")
     end(program, house, roam)
 
-# KWin without Plasma offers no way to take an output away while the session runs.
+# Nothing found takes a virtual output away from KWin while it runs (kscreen-doctor gets no
+# answer from its output management without Plasma).
 if desk.desktop() != "kwin":
     with desk.Program() as program:
-        house, roam = let_out_on_second(program)
+        house = house_on_second(program)
+        roam = let_out(house)
         remove_second_monitor()
         desk.wait_for(lambda: on(PRIMARY, *desk.geometry(roam)[:2]), 10,
                       "the hamster on the primary monitor")
