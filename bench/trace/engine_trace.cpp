@@ -3,7 +3,10 @@
 // sound, pointer, label and control change with its time. The same seed gives the same output;
 // a change meant to keep behaviour must leave it byte for byte the same.
 //
-// Usage: engine_trace SEED [HOURS]
+// Usage: engine_trace SEED [HOURS] [--quiet-sleep]
+// --quiet-sleep: sleeping hamsters' countdowns run as the program runs them (QuietSleep), late
+// and only when something wakes the program; the output must not change. The count of events
+// the program woke for goes to stderr.
 
 #include <array>
 #include <cstdint>
@@ -15,6 +18,7 @@
 
 #include "cage/cage_engine.h"
 #include "cage/mouse_timer.h"
+#include "cage/quiet_sleep.h"
 #include "core/date.h"
 #include "core/store_keys.h"
 #include "core/text_forms.h"
@@ -95,6 +99,8 @@ struct Cage {
     std::array<bool, 6> running{};
     std::int64_t mouseDue = 0;
     bool open = false;
+    // Timer2 is held by QuietSleep.
+    bool lent = false;
 };
 
 void TracingView::Log(const std::string& what) {
@@ -113,7 +119,7 @@ void TracingView::ControlsChanged() {
     for (int t = 1; t <= 6; ++t) {
         const bool on = cage_.engine.TimerEnabled(t);
         timers += on ? '1' : '0';
-        if (!cage_.open) {
+        if (!cage_.open || (t == AnimationTimer && cage_.lent)) {
             continue;
         }
         if (on && !cage_.running[t - 1]) {
@@ -130,7 +136,8 @@ void TracingView::ControlsChanged() {
 
 class TwoCages {
   public:
-    TwoCages(unsigned seed, int hours) : user_(seed), end_(Key(hours * 3600'000LL, 0)) {
+    TwoCages(unsigned seed, int hours, bool quiet)
+        : user_(seed), end_(Key(hours * 3600'000LL, 0)), quiet_(quiet) {
         map_.BuildCageMap();
         start_ = DateFromParts({2027, static_cast<int>(1 + seed * 5 % 12), 10, 9, 0, 0}) +
                  static_cast<double>(seed) / 86400.0;
@@ -153,6 +160,7 @@ class TwoCages {
         OpenCage(cage1_, 0);
         OpenCage(cage2_, 137);
         userDue_ = Key(Pick(1000, 60'000), 0);
+        long wakeUps = 0;
         while (true) {
             std::int64_t next = userDue_;
             Cage* cage = nullptr;
@@ -171,17 +179,30 @@ class TwoCages {
                     }
                 }
             }
+            const std::optional<std::int64_t> wake = sleep_.NextWake();
+            if (wake && *wake < next) {
+                next = *wake;
+                cage = nullptr;
+                timer = AnimationTimer;
+            }
             if (next >= end_) {
+                // The countdowns due before the end, which nothing woke the program for.
+                CatchUp(end_ - 1);
+                std::fprintf(stderr, "wake-ups: %ld\n", wakeUps);
                 break;
             }
+            ++wakeUps;
+            CatchUp(next);
             At(next);
-            if (cage == nullptr) {
+            if (cage == nullptr && timer == 0) {
                 User();
-            } else if (timer == 0) {
+            } else if (cage != nullptr && timer == 0) {
                 MouseTick(*cage);
-            } else {
+            } else if (cage != nullptr) {
                 Fire(*cage, timer);
             }
+            GiveBack(sleep_.LetGoAwake());
+            Lend();
         }
     }
 
@@ -199,6 +220,37 @@ class TwoCages {
         cage.mouseDue = Key(ms + kMouseInterval, cage.slot);
         cage.engine.Open();
         cage.view.ControlsChanged();
+        Lend();
+    }
+
+    void CatchUp(std::int64_t key) {
+        GiveBack(sleep_.CatchUp(key, [this](int slot, std::int64_t due) {
+            At(due);
+            trace_.Line(trace_.now, std::to_string(slot) + " tick 2");
+        }));
+    }
+
+    Cage& CageOf(const CageEngine& engine) { return engine.Slot() == 1 ? cage1_ : cage2_; }
+
+    // As the program does before it waits: quiet countdowns go to QuietSleep.
+    void Lend() {
+        for (Cage* c : {&cage1_, &cage2_}) {
+            if (quiet_ && !c->lent && c->running[AnimationTimer - 1] && c->engine.QuietlyAsleep()) {
+                sleep_.Hold(c->engine, c->due[AnimationTimer - 1],
+                            c->engine.TimerInterval(AnimationTimer) * kRanks);
+                c->lent = true;
+                c->running[AnimationTimer - 1] = false;
+            }
+        }
+    }
+
+    void GiveBack(const std::vector<QuietSleep::Released>& released) {
+        for (const QuietSleep::Released& r : released) {
+            Cage& c = CageOf(*r.engine);
+            c.lent = false;
+            c.running[AnimationTimer - 1] = c.engine.TimerEnabled(AnimationTimer);
+            c.due[AnimationTimer - 1] = r.due;
+        }
     }
 
     void Fire(Cage& cage, int timer) {
@@ -272,6 +324,7 @@ class TwoCages {
 
     std::mt19937 user_;
     std::int64_t end_;
+    bool quiet_;
     double start_ = 0;
     CageMap map_;
     Trace trace_;
@@ -284,6 +337,7 @@ class TwoCages {
     ScreenPoint cursor_{640, 512};
     Cage cage1_{1, trace_, ctx_, map_};
     Cage cage2_{2, trace_, ctx_, map_};
+    QuietSleep sleep_{random_};
     std::int64_t userDue_ = 0;
 };
 
@@ -292,11 +346,12 @@ class TwoCages {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fputs("usage: engine_trace SEED [HOURS]\n", stderr);
+        std::fputs("usage: engine_trace SEED [HOURS] [--quiet-sleep]\n", stderr);
         return 2;
     }
     const auto seed = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
     const int hours = argc > 2 ? std::atoi(argv[2]) : 24;
-    pikorino::TwoCages(seed, hours).Run();
+    const bool quiet = argc > 3 && std::string_view(argv[3]) == "--quiet-sleep";
+    pikorino::TwoCages(seed, hours, quiet).Run();
     return 0;
 }

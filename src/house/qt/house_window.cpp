@@ -81,8 +81,13 @@ HouseWindow::HouseWindow(Context& ctx, int slot, const CageMap& map, HouseWindow
                            &CageEngine::Timer3_Tick, &CageEngine::Timer4_Tick,
                            &CageEngine::Timer5_Tick, &CageEngine::Timer6_Tick};
     for (int i = 0; i < 6; ++i) {
-        connect(Timer[i], &QTimer::timeout, this,
-                [this, tick = ticks[i]] { Guarded([this, tick] { (engine_.*tick)(); }); });
+        connect(Timer[i], &QTimer::timeout, this, [this, i, tick = ticks[i]] {
+            // A countdown given back between two of its ticks first ran for the rest of one.
+            if (Timer[i]->interval() != engine_.TimerInterval(i + 1)) {
+                Timer[i]->setInterval(engine_.TimerInterval(i + 1));
+            }
+            Guarded([this, tick] { (engine_.*tick)(); });
+        });
     }
     timer_Mouse = new QTimer(this);
     timer_Mouse->setObjectName("timer_Mouse");
@@ -177,6 +182,24 @@ void HouseWindow::HoldMouseTimer(bool hold) {
     }
 }
 
+std::optional<int> HouseWindow::LendCountdown() {
+    QTimer* countdown = Timer[AnimationTimer - 1];
+    if (!countdown->isActive()) {
+        return std::nullopt;
+    }
+    const int left = countdown->remainingTime();
+    countdown->stop();
+    countdownLent_ = true;
+    return left;
+}
+
+void HouseWindow::ReturnCountdown(int ms) {
+    countdownLent_ = false;
+    if (engine_.TimerEnabled(AnimationTimer)) {
+        Timer[AnimationTimer - 1]->start(ms);
+    }
+}
+
 void HouseWindow::ShowMeters(const Meters& meters) {
     Gmeter->resize(meters.vigour, 9);
     Gmeter1->resize(meters.exercise, 9);
@@ -253,9 +276,12 @@ void HouseWindow::ShowLove(std::int32_t love) {
 
 void HouseWindow::ControlsChanged() {
     for (int i = 0; i < 6; ++i) {
+        if (i == AnimationTimer - 1 && countdownLent_) {
+            continue;
+        }
         const bool on = engine_.TimerEnabled(i + 1);
         if (on && !Timer[i]->isActive()) {
-            Timer[i]->start();
+            Timer[i]->start(engine_.TimerInterval(i + 1));
         } else if (!on && Timer[i]->isActive()) {
             Timer[i]->stop();
         }
