@@ -236,10 +236,16 @@ void HouseWindow::BBfun_Sub() {
 }
 
 void HouseWindow::PresentScene() {
-    if (CageSeen()) {
-        ComposePending();
+    if (!CageSeen()) {
+        pic_main->update();
+        return;
     }
-    pic_main->update();
+    ComposePending();
+    // Only what changed goes to the X server and on to the compositor.
+    const SceneRect changed = scene_.TakeChanged();
+    if (!changed.Empty()) {
+        pic_main->UpdateCage(QRect(changed.x, changed.y, changed.width, changed.height));
+    }
 }
 
 void HouseWindow::ComposePending() {
