@@ -1,7 +1,8 @@
 """The inner part of bench/resource-budget: runs inside the desktop session session.sh provides
 (openbox on Xvfb, or mutter with Xwayland) and measures the desktop's processes beside the
 program's. With --profile FILE, perf samples the program in its busy phase and FILE gets the
-top libraries and symbols."""
+top libraries and symbols; with --memory FILE, FILE gets the resident memory of the program (a
+hamster out) and of the reference by mapping."""
 
 import glob
 import os
@@ -135,12 +136,12 @@ def report(name, figures):
     if "rss_median" in figures:
         line += (f"  rss median {figures['rss_median']:6.1f} MB  peak "
                  f"{figures['rss_peak']:6.1f} MB  switches {figures['switches']:7.1f}/s")
-    if "beside_cpu" in figures:
-        line += (f"\n{'':<26} oneko cpu {figures['beside_cpu']:6.2f} %  rss "
-                 f"{figures['beside_rss']:6.1f} MB  switches {figures['beside_switches']:7.1f}/s")
     if "writes" in figures:
         line += (f"  settings writes {figures['writes']:5.0f}/h, syncs "
                  f"{2 * figures['writes']:5.0f}/h")
+    if "beside_cpu" in figures:
+        line += (f"\n{'':<26} oneko cpu {figures['beside_cpu']:6.2f} %  rss "
+                 f"{figures['beside_rss']:6.1f} MB  switches {figures['beside_switches']:7.1f}/s")
     print(line)
 
 
@@ -155,6 +156,29 @@ def first_window_times(program):
         times.append(float(result.stdout))
         time.sleep(0.5)
     return times
+
+
+def resident_by_mapping(pid):
+    """Resident kB of each mapped file, the heap and the anonymous mappings together."""
+    resident = {}
+    name = None
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            fields = line.split()
+            if fields[0].endswith(":"):
+                if fields[0] == "Rss:":
+                    resident[name] = resident.get(name, 0) + int(fields[1])
+            else:
+                name = fields[5] if len(fields) > 5 else "[anonymous]"
+    return resident
+
+
+def write_memory(path, breakdowns):
+    with open(path, "w") as f:
+        for what, resident in breakdowns.items():
+            f.write(f"# {what}: {sum(resident.values()) / 1024:.1f} MB resident\n")
+            for name, kb in sorted(resident.items(), key=lambda item: -item[1])[:25]:
+                f.write(f"{kb / 1024:7.2f} MB  {name}\n")
 
 
 class Profiler:
@@ -192,6 +216,12 @@ def main():
         at = args.index("--profile")
         profile = os.path.abspath(args[at + 1])
         del args[at:at + 2]
+    memory = None
+    if "--memory" in args:
+        at = args.index("--memory")
+        memory = os.path.abspath(args[at + 1])
+        del args[at:at + 2]
+    breakdowns = {}
     seconds = int(args[0]) if args else 120
     if not shutil.which(ONEKO):
         desk.fail(f"{ONEKO} is not installed (scripts/setup installs it)")
@@ -224,6 +254,8 @@ def main():
         brought_back = []
 
         def bring_back(t):
+            if memory and t >= seconds / 4 and "program, a hamster out" not in breakdowns:
+                breakdowns["program, a hamster out"] = resident_by_mapping(pid)
             if t >= seconds / 2 and not brought_back:
                 desk.click(house, *desk.HOUSE_PLAY_BUTTON)  # ゲージに戻す
                 brought_back.append(t)
@@ -273,6 +305,9 @@ def main():
         desk.wait_window(r"^reference cage$", timeout=20)
         time.sleep(2)
         results["reference"] = measure(reference.pid, seconds)
+        if memory:
+            breakdowns["reference"] = resident_by_mapping(reference.pid)
+            write_memory(memory, breakdowns)
     finally:
         reference.kill()
         reference.wait()
