@@ -66,6 +66,9 @@ std::vector<QuietSleep::Released> QuietSleep::LetGoAwake() {
 }
 
 std::optional<std::int64_t> QuietSleep::NextWake() const {
+    if (held_.empty()) {
+        return std::nullopt;
+    }
     struct Ahead {
         const CageEngine* engine;
         std::int64_t due;
