@@ -195,9 +195,10 @@ class Profiler:
     def top(self, sort, count):
         result = subprocess.run(["perf", "report", "-i", self.data, "--stdio", "--sort", sort],
                                 capture_output=True, text=True, check=True)
-        lines = [line for line in result.stdout.splitlines() if line.strip()
-                 and not line.startswith("#")]
-        return lines[:count]
+        lines = result.stdout.splitlines()
+        samples = [line for line in lines if line.startswith("# Samples")]
+        return samples[:1] + [line for line in lines if line.strip()
+                              and not line.startswith("#")][:count]
 
     def write(self, path):
         self.recorder.send_signal(signal.SIGINT)
