@@ -1,4 +1,5 @@
 #include <array>
+#include <string_view>
 
 #include "cage/cage_engine.h"
 #include "cage/cage_sounds.h"
@@ -16,6 +17,14 @@ constexpr std::array<std::int16_t, 12> kHideFrames{1, 2, 3, 2, 3, 2, 3, 3, 3, 3,
 // step, which keeps every wander step or pause two ticks long.
 constexpr std::int16_t kWanderSecondHalf = 1;
 constexpr std::int16_t kWanderPause = 2;
+
+// The snoring and rustling of a sleeping hamster for the draw d of 1 to 101, if any.
+std::string_view SleepSound(int d) {
+    if (d == 1) {
+        return cage_sounds::kHide;
+    }
+    return d == 2 ? cage_sounds::kFood : std::string_view();
+}
 
 // Advances a cyclic phase; a phase left out of range by a cut-off action restarts the cycle.
 std::int16_t NextPhase(std::int16_t step, int length) {
@@ -153,12 +162,22 @@ void CageEngine::SleepSounds() {
     if (TimerEnabled(DecisionTimer) || TimerEnabled(HouseTimer)) {
         return;
     }
-    const int d = ctx_.random.R(100) + 1;
-    if (d == 1) {
-        ctx_.PlaySound(cage_sounds::kHide);
-    } else if (d == 2) {
-        ctx_.PlaySound(cage_sounds::kFood);
+    const std::string_view sound = SleepSound(ctx_.random.R(100) + 1);
+    if (!sound.empty()) {
+        ctx_.PlaySound(sound);
     }
+}
+
+bool CageEngine::QuietlyAsleep() const {
+    return Pet().Action == Action::Sleep &&
+           timers_ == std::array<bool, 6>{false, true, false, false, false, false};
+}
+
+bool CageEngine::QuietSleepTick(Random& draws, int before) const {
+    const bool heard = !SleepSound(draws.R(100) + 1).empty();
+    // AnimationTail's countdown, 16 bits wide: the sleep ends where it reaches 0.
+    const auto count = static_cast<std::int16_t>(Pet().ActionCount - before - 1);
+    return !heard && count != 0;
 }
 
 void CageEngine::Barrel() {

@@ -53,6 +53,12 @@ class CageEngine {
 
     int Slot() const { return slot_; }
 
+    // Asleep in the house with only the countdown of the sleep (Timer2) running.
+    bool QuietlyAsleep() const;
+    // A countdown tick of a quiet sleep, after `before` others from now, drawing from draws as
+    // Timer2_Tick would: whether it would pass unseen and unheard.
+    bool QuietSleepTick(Random& draws, int before) const;
+
     // A timer by its CageTimer number.
     bool TimerEnabled(int timer) const { return timers_.at(timer - 1); }
     int TimerInterval(int timer) const;
@@ -109,6 +115,7 @@ class CageEngine {
     static constexpr int kDropY = 160;
 
     PetState& Pet() { return ctx_.state.Pet(slot_); }
+    const PetState& Pet() const { return ctx_.state.Pet(slot_); }
     bool SlotOne() const { return slot_ == 1; }
 
     // The map 16 pixels ahead; blocked for anything but a step.

@@ -24,4 +24,8 @@ void StdRandom::Reseed(double now) {
     engine_.seed(std::bit_cast<std::uint64_t>(now));
 }
 
+std::unique_ptr<Random> StdRandom::Clone() const {
+    return std::make_unique<StdRandom>(*this);
+}
+
 }  // namespace pikorino

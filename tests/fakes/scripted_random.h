@@ -22,6 +22,9 @@ class ScriptedRandom final : public Random {
         return u;
     }
     void Reseed(double) override { ++reseeds; }
+    std::unique_ptr<Random> Clone() const override {
+        return std::make_unique<ScriptedRandom>(*this);
+    }
 
     std::deque<double> values;
     int reseeds = 0;

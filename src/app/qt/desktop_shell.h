@@ -6,6 +6,7 @@
 
 #include "app/program_lifecycle.h"
 #include "app/qt/screen_watch.h"
+#include "app/qt/sleep_watch.h"
 #include "core/context.h"
 #include "core/qt/splash_window.h"
 #include "core/shell.h"
@@ -74,6 +75,8 @@ class DesktopShell final : public Shell {
     // The walk of each slot's roaming hamster carries on from one outing to the next.
     std::array<RoamWalk, 2> roamWalks_;
     std::array<std::unique_ptr<RoamWindow>, 2> roamWindows_;
+    // After the windows, so that it goes first.
+    SleepWatch sleepWatch_{ctx_.random, [this](int slot) { return Window(slot); }};
     bool ending_ = false;
     ScreenWatch screenWatch_{[this] { KeepWindowsOnScreens(); }};
 };

@@ -20,6 +20,10 @@ CagePicture::CagePicture(QWidget* parent, std::function<void()> beforePaint,
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void CagePicture::UpdateCage(const QRect& part) {
+    update(part.translated(kBorder, kBorder));
+}
+
 void CagePicture::paintEvent(QPaintEvent* event) {
     beforePaint_();
     QFrame::paintEvent(event);

@@ -16,6 +16,8 @@ class CagePicture final : public QFrame {
 
     // The buffer is shown as it stands at each repaint; it is not copied.
     void SetScene(const QImage& scene) { scene_ = scene; }
+    // Repaints a part of the cage, in cage pixels.
+    void UpdateCage(const QRect& part);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

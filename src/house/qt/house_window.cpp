@@ -83,8 +83,13 @@ HouseWindow::HouseWindow(Context& ctx, int slot, const CageMap& map, HouseWindow
                            &CageEngine::Timer3_Tick, &CageEngine::Timer4_Tick,
                            &CageEngine::Timer5_Tick, &CageEngine::Timer6_Tick};
     for (int i = 0; i < 6; ++i) {
-        connect(Timer[i], &QTimer::timeout, this,
-                [this, tick = ticks[i]] { Guarded([this, tick] { (engine_.*tick)(); }); });
+        connect(Timer[i], &QTimer::timeout, this, [this, i, tick = ticks[i]] {
+            // A countdown given back between two of its ticks first ran for the rest of one.
+            if (Timer[i]->interval() != engine_.TimerInterval(i + 1)) {
+                Timer[i]->setInterval(engine_.TimerInterval(i + 1));
+            }
+            Guarded([this, tick] { (engine_.*tick)(); });
+        });
     }
     timer_Mouse = new QTimer(this);
     timer_Mouse->setObjectName("timer_Mouse");
@@ -190,6 +195,24 @@ void HouseWindow::HoldMouseTimer(bool hold) {
     }
 }
 
+std::optional<int> HouseWindow::LendCountdown() {
+    QTimer* countdown = Timer[AnimationTimer - 1];
+    if (!countdown->isActive()) {
+        return std::nullopt;
+    }
+    const int left = countdown->remainingTime();
+    countdown->stop();
+    countdownLent_ = true;
+    return left;
+}
+
+void HouseWindow::ReturnCountdown(int ms) {
+    countdownLent_ = false;
+    if (engine_.TimerEnabled(AnimationTimer)) {
+        Timer[AnimationTimer - 1]->start(ms);
+    }
+}
+
 void HouseWindow::ShowMeters(const Meters& meters) {
     Gmeter->resize(meters.vigour, 9);
     Gmeter1->resize(meters.exercise, 9);
@@ -226,10 +249,16 @@ void HouseWindow::BBfun_Sub() {
 }
 
 void HouseWindow::PresentScene() {
-    if (CageSeen()) {
-        ComposePending();
+    if (!CageSeen()) {
+        pic_main->update();
+        return;
     }
-    pic_main->update();
+    ComposePending();
+    // Only what changed goes to the X server and on to the compositor.
+    const SceneRect changed = scene_.TakeChanged();
+    if (!changed.Empty()) {
+        pic_main->UpdateCage(QRect(changed.x, changed.y, changed.width, changed.height));
+    }
 }
 
 void HouseWindow::ComposePending() {
@@ -266,9 +295,12 @@ void HouseWindow::ShowLove(std::int32_t love) {
 
 void HouseWindow::ControlsChanged() {
     for (int i = 0; i < 6; ++i) {
+        if (i == AnimationTimer - 1 && countdownLent_) {
+            continue;
+        }
         const bool on = engine_.TimerEnabled(i + 1);
         if (on && !Timer[i]->isActive()) {
-            Timer[i]->start();
+            Timer[i]->start(engine_.TimerInterval(i + 1));
         } else if (!on && Timer[i]->isActive()) {
             Timer[i]->stop();
         }

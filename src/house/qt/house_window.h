@@ -48,6 +48,12 @@ class HouseWindow final : public QWidget, public CageView {
     void SetTopmost(bool on);
     // Stops sampling the mouse, or starts it again.
     void HoldMouseTimer(bool hold);
+    // The countdown of a quiet sleep may run elsewhere (QuietSleep): Timer2 stops and is left
+    // alone until given back. Returns the milliseconds to its next tick; none if it is not
+    // running.
+    std::optional<int> LendCountdown();
+    // Timer2 runs here again if the engine still wants it, its next tick due in ms.
+    void ReturnCountdown(int ms);
 
     void BBfun_Main(std::int16_t sheet, std::int16_t frame) override;
     void BBfun_Sub() override;
@@ -111,6 +117,7 @@ class HouseWindow final : public QWidget, public CageView {
     Scene scene_;
     std::optional<PendingMain> pendingMain_;
     std::optional<PendingSub> pendingSub_;
+    bool countdownLent_ = false;
     CageEngine engine_;
     std::array<QCursor, 3> pic_hand;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <string>
 
@@ -268,6 +269,105 @@ TEST(SceneRecomposition, KeepsTheHamsterInItsBarrelAsLastDrawnWhileThePlayButton
         EXPECT_EQ(At(scene, 193, 173), (Origin{kFood, 68, 0}));
         EXPECT_EQ(PicturesShown(scene), kSceneryOnly);
     }
+}
+
+}  // namespace
+}  // namespace pikorino
+
+namespace pikorino {
+namespace {
+
+// The part the window shows, the case picture's; the strip beyond keeps what was last drawn.
+bool SameCages(const Scene& a, const Scene& b) {
+    for (int y = 0; y < kCaseSize.height; ++y) {
+        for (int x = 0; x < kCaseSize.width; ++x) {
+            if (a.Buffer().At(x, y) != b.Buffer().At(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Whether every pixel that differs lies within the rectangle.
+bool ChangesWithin(const std::vector<std::uint32_t>& before, const Scene& after, SceneRect rect) {
+    for (int y = 0; y < kSceneHeight; ++y) {
+        for (int x = 0; x < kSceneWidth; ++x) {
+            const bool inside =
+                x >= rect.x && x < rect.x + rect.width && y >= rect.y && y < rect.y + rect.height;
+            if (!inside &&
+                before[static_cast<std::size_t>(y * kSceneWidth + x)] != after.Buffer().At(x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<std::uint32_t> Copy(const Scene& scene) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < kSceneHeight; ++y) {
+        pixels.insert(pixels.end(), scene.Buffer().Row(y), scene.Buffer().Row(y) + kSceneWidth);
+    }
+    return pixels;
+}
+
+TEST(ScenePartialComposition, ComposesWhatAWholeCompositionWouldAndReportsEveryChangedPixel) {
+    for (int slot = 1; slot <= 2; ++slot) {
+        // Each scene its own pictures: a Views() call replaces those of the one before.
+        const SyntheticPictures pictures(SceneLayoutOf(slot));
+        const SyntheticPictures same(SceneLayoutOf(slot));
+        Scene partial = MakeScene(pictures);
+        Scene whole = MakeScene(same);
+        std::mt19937 draws(2027u + static_cast<unsigned>(slot));
+        const auto pick = [&](int lo, int hi) {
+            return std::uniform_int_distribution(lo, hi)(draws);
+        };
+        SceneInput in = Standing(120, 150);
+        for (int step = 0; step < 3000; ++step) {
+            // Mostly a walk of a few pixels; now and then a jump, a care item, a season.
+            in.PosX =
+                static_cast<std::int16_t>(pick(0, 9) == 0 ? pick(-30, 320) : in.PosX + pick(-8, 8));
+            in.PosY =
+                static_cast<std::int16_t>(pick(0, 9) == 0 ? pick(-30, 250) : in.PosY + pick(-8, 8));
+            if (pick(0, 40) == 0) {
+                in.flg_Food = !in.flg_Food;
+            }
+            if (pick(0, 40) == 0) {
+                in.flg_Toilet = !in.flg_Toilet;
+            }
+            if (pick(0, 80) == 0) {
+                in.now = in.now == kSummer ? DateFromParts({2027, 1, 1, 12, 0, 0}) : kSummer;
+            }
+            const std::vector<std::uint32_t> before = Copy(partial);
+            if (pick(0, 30) == 0) {
+                const bool enabled = pick(0, 1) == 1;
+                partial.BBfun_Sub(in, enabled);
+                whole.BBfun_Sub(in, enabled);
+            } else {
+                const auto sheet = static_cast<std::int16_t>(pick(-1, pictures.layout.sheets));
+                const auto frame = static_cast<std::int16_t>(pick(0, 4));
+                partial.BBfun_Main(in, sheet, frame);
+                // A recomposition first: the next composition is whole.
+                whole.BBfun_Sub(in, true);
+                whole.BBfun_Main(in, sheet, frame);
+            }
+            ASSERT_TRUE(SameCages(partial, whole)) << "slot " << slot << " step " << step;
+            ASSERT_TRUE(ChangesWithin(before, partial, partial.TakeChanged()))
+                << "slot " << slot << " step " << step;
+        }
+    }
+}
+
+TEST(ScenePartialComposition, AStepOfTheHamsterChangesOnlyItsOldAndNewPlaces) {
+    const SyntheticPictures pictures(kSceneLayout1);
+    Scene scene = MakeScene(pictures);
+    scene.BBfun_Main(Standing(120, 150), Sheet::WalkLeft, 1);
+    EXPECT_EQ(scene.TakeChanged(), (SceneRect{0, 0, kSceneWidth, kSceneHeight}));
+    scene.BBfun_Main(Standing(112, 150), Sheet::WalkLeft, 2);
+    // 83 x 40 centred on 120, 150 (left 78.5 rounds to 78) and on 112, 150.
+    EXPECT_EQ(scene.TakeChanged(), (SceneRect{70, 130, 91, 40}));
+    EXPECT_EQ(scene.TakeChanged(), SceneRect{});
 }
 
 }  // namespace
