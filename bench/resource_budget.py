@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The inner part of bench/resource-budget: runs inside the desktop session session.sh provides
 (openbox on Xvfb, or mutter with Xwayland) and measures the desktop's processes beside the
 program's. With --profile FILE, perf samples the program in its busy phase and FILE gets the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The manual page, the licence and the changelogs, installed as Debian wants them: gzipped
 # without a time stamp, the copyright file in the machine-readable form.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # `cpack -G DEB` (or the `package` target) packs what `cmake --install` installs, under /usr,
 # into pikorino_<version>-<revision>_<arch>.deb; the library dependencies come from dpkg-shlibdeps, which
 # needs dpkg-dev and file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One full composition of the cage scene against a plain copy of its buffer.
 #include <benchmark/benchmark.h>
 

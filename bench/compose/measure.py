@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Runs bench_compose and checks that a composition costs at most four plain buffer copies.
 
 Usage: measure.py path/to/bench_compose [repetitions]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rebuilding the roaming window's outline, as it happens for every frame shown.
 #include <benchmark/benchmark.h>
 

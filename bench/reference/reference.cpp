@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A minimal program doing what a desktop pet with two hamsters does: two cage windows, each
 // with a 294 x 221 picture recomposed from a few images every 200 ms and the labels and
 // buttons of a house window in IPAPGothic at the same sizes, a 91 x 65 shaped always-on-top

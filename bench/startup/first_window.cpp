@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Launches a command and prints the milliseconds from the launch until the first window it
 // shows is mapped on the screen, then ends the command. Usage: bench_first_window cmd [args].
 #include <X11/Xlib.h>

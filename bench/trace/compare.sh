@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Saves the engine traces of four seeds over a simulated day, or checks that the current build
 # gives the same ones byte for byte. Usage: bench/trace/compare.sh save|check DIR [--quiet-sleep]
 set -euo pipefail

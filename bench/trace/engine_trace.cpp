@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs both cages' engines tick by tick over simulated hours, with a user who now and then
 // moves the mouse, cares, plays, lets a hamster out or goes away, and prints every drawing,
 // sound, pointer, label and control change with its time. The same seed gives the same output;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/program_lifecycle.h"
 
 #include "core/save_pets.h"

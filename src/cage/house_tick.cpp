@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cage/cage_engine.h"
 #include "cage/cage_sounds.h"
 #include "core/date.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cage/meters.h"
 
 #include "core/rounding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cage/mouse_timer.h"
 
 #include <cstdlib>

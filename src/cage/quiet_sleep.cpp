@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cage/quiet_sleep.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cage/walk_plan.h"
 
 #include <algorithm>

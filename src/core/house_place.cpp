@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/house_place.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/load_pet.h"
 
 #include "core/date.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/naming.h"
 
 #include "core/store_keys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/save_pets.h"
 
 #include "core/date.h"

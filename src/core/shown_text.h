@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Marks a Japanese text that a window shows, so that lupdate collects it for the translations

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/settings.h"
 
 #include "core/date.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "house/folded_picture.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "house/scene.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The one table of the sprite sheets and of where the cage scene lays every picture: the

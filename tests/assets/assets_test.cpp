@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the committed pictures against what the program expects of them: sizes, cell layouts,
 // the white-where-transparent mask convention, the green key of the desktop frames and the
 // hand cursors' hot spots.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Drives the real program on the private X session that session.sh provides."""
 
 import configparser

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Makes the README's screenshots in docs/screenshots/: both cages, a hamster out on the
 desktop, and the house window, settings and health dialogs in Japanese and in English. Run it on
 the private X session:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The Debian package that `cmake --build build --target package` made: it holds exactly what
 `cmake --install` installs, under /usr; installed with apt-get, the running program maps only
 files of packages it depends on and the first-run test passes against /usr/games/pikorino;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs one command inside a private desktop session with a PulseAudio null sink, then stops
 # exactly the processes it started. DESKTOP chooses the session:
 #   openbox (default)  Xvfb + openbox, an X11 session

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Crash safety: two hamsters, care clicks and cursor travel at random, SIGKILL at a random
 moment (in the splash, during the start-up writes or with the windows up), restart; many times.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A naming of "2匹目を飼う" closed without a name leaves slot 2 free; an adoption there 15 days
 later keeps the new hamster instead of charging it the days since the abandoned naming."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The cage lives on its own: a few seconds after the house window opens, the hamster stands
 elsewhere or in another pose."""
 

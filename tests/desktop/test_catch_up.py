@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A load with catch-up: stored state from days ago, advanced at start-up, checked in the
 settings file after closing."""
 

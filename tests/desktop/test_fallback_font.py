@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Without the Japanese Gothic the windows were designed with, the labels are drawn with
 whatever Japanese font the system has instead of empty boxes."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The program under a file-size limit (ulimit -f) smaller than its settings file and its carrying
 case: it runs on past the signal such a write raises, every settings write fails and leaves the
 file byte for byte, one critical message says so, and "引越しする" fails without leaving a file

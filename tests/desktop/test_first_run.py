@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """First run: the splash, the naming dialog, slot 2 adopted alone, its house window centred,
 and what closing it leaves in the settings file."""
 

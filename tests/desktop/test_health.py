@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The health dialog of slot 2 with both hamsters kept: a stomach trouble carried over from more
 than half a day ago costs friendliness at the start; "様子を見る" opens a modal dialog named after
 the hamster that stores the look's date for slot 2 alone; "軟膏" cures; "OK" closes it and puts

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """At a scale factor of 2 every window is twice its size, the pixel art is doubled without
 blurring, and the roaming hamster's shape is the doubled picture."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The house window on the screen: status panel and meters, on top when Wpos is 1, and the
 feed button filling the dish, storing its date and playing its sound."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """cmake --install into a fresh prefix: the program (in games/), its sounds, desktop entry, icons,
 metainfo and manual page land where desktops and man look for them, and the installed program runs from there: sounds
 from share/pikorino, the carrying case beside the program while its folder is writable and in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A program killed without warning keeps the hamster's exercise and needs: the mouse timer stores
 the totals a save would (exercise + vigour, mean need + needs gain), and the next start loads
 them."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The user's language picks the windows' language: under English (and German, which falls back
 to English) and under Japanese, a window of each kind opens with its title in that language:
 the splash, the naming dialog, the house window, the settings and health dialogs and a message

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A stored date the regional parser cannot read: the critical message, then every date key
 gone from both sections and the program ended without a window."""
 

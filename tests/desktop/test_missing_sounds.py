@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Sounds that are not there: without the care sounds, or without the whole sound folder, the
 care buttons still store their dates and the program runs on."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Moving the other way: a lone slot-2 hamster whose name CP932 cannot hold leaves an English
 locale (the windows in English) in a UTF-8 carrying case, and arrives under a Japanese locale on
 a computer that keeps a hamster of its own in slot 1, which the move gives up."""

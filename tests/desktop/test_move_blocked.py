@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A folder in the carrying case's place: it can be neither read at start-up nor written by
 "引越しする". Each time one critical message, nothing changed, and the program goes on, its
 mouse timers sampling again after the failed move."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Moving house with two hamsters: "設定" then "引越しする" under a Japanese locale writes the
 carrying case and empties the settings, even while its message waits past a mouse-timer tick;
 a fresh program under an English locale (its windows in English, the case's file name as it

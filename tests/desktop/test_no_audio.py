@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Without an audio device the program plays silently: one line says so, the care buttons
 work as usual and nothing more is logged."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Without an X server to talk to, the program says so in one line on stderr and exits with
 code 1 instead of aborting."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Play mode: "遊ぶ" puts the pointer at the centre of the house window and turns it into the
 open hand; a friendly hamster follows the pointer across the cage and, once close, the hand
 shows its outline; "やめる" gives the default pointer back."""

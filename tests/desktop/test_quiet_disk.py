@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The settings file is written only when something changed. With the cursor moving, each house
 window's mouse timer writes at most once a tick; with both hamsters asleep in their houses and
 the mouse still, the file is not touched for a minute."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A hamster let out onto the desktop: the vigour meter is earned with cursor travel; the roaming
 window is shaped exactly like the frame it shows, stays on top on every desktop, has no taskbar
 entry and takes no focus; a click on the background of the frame reaches the window below and

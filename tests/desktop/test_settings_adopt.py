@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The settings dialog with one hamster kept: "2匹目を飼う" names a second hamster, dates its
 adoption and opens house window 2 centred; then "いつでも見える" and "OK" in window 1's dialog put
 window 1 on top at once and leave window 2 as it was."""

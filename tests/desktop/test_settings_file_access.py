@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The settings file as the user left it. One the program may not read is reported once and left
 byte for byte, without a first run over it; a read-only one is read and never replaced, with one
 message that changes cannot be saved; a symbolic link stays a link while the file it names takes

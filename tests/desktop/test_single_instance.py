@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """One program per user: a second launch brings the running program's house window back from
 the taskbar and ends with 0 without reading or writing any settings; after the first one is
 killed, the next launch starts normally. A name holding Qt's title marker "[*]" shows it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A runtime folder whose path is too long for a socket address: the program runs without the
 bring-forward and says so once, and removes no file whose name is the shortened socket path;
 a later launch that cannot reach it says so, names the running process and ends with 1."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A sound server that starts after the program (or comes back after a restart) is found again:
 the program says once that it plays without sound, and the care sounds play once the server is
 there."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The sound stream: a care sound is heard, a second sound right after it replaces it, and once
 the sounds have played out the program's stream is corked, so an idle program keeps neither the
 sound server nor itself busy; the sound played last plays again from the corked stream. The

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """SIGTERM ends the program like a normal close: everything is saved, the moved window's place
 and the filled dish and bottle included, and the exit code is 0."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Two monitors side by side. A house window stored on the second opens there exactly, and one
 stored on a monitor that is not there opens centred on the primary, where the next save puts it.
 The hamster let out of a house window on the second monitor starts in its middle and walks

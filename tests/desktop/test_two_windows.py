@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Two hamsters: closing house window 2 while window 1 is minimised restores window 1, saves
 both positions and ends the program."""
 

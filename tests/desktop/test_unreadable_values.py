@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Stored values that cannot be read start the program normally: a garbage care flag is
 repaired to its default, and a garbage flg_Game counts as kept where a name is stored."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A settings file that cannot be written: one critical message naming the file, and the
 program keeps running."""
 

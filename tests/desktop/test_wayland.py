@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """On a Wayland session, with no platform chosen by the user, the program comes up on X11
 through XWayland (here the private X server stands in for it)."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Regenerates the sounds into OUT and compares every file with the committed one in REF.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${SOUNDGEN} --out ${OUT} RESULT_VARIABLE status)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "wav_reader.h"
 
 #include <algorithm>

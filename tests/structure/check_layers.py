@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The tree's layers as the includes show them: folders include only folders below them
 (core <- cage <- house, roam, dialogs <- app), rules never include Qt, and the unit tests link
 no Qt. Prints every offending include and exits 1 when there is one."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The releases as every place names them: CHANGELOG.md's released sections (newest first), the
 AppStream metainfo's <releases> and CMake's project version, which must be the newest release or
 come after it. Prints each difference and exits 1 when there is one."""

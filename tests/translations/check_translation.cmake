@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when TS_FILE holds an unfinished or obsolete entry, or when lupdate would change it.
 # INPUTS sets SOURCES, OPTIONS and INCLUDE as the build runs lupdate with them.
 include(${INPUTS})

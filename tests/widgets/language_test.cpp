@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every window and dialog in each language: every text fits its control in the windows' fonts,
 // and an English window leaves no Japanese behind.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roam/qt/roam_window.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/qt/settings_dialog.h"
 
 #include <gtest/gtest.h>

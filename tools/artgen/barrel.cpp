@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "barrel.h"
 
 #include <QLinearGradient>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bedding.h"
 
 #include "raster.h"

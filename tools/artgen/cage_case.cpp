@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cage_case.h"
 
 #include "bedding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "contact_sheets.h"
 
 #include "asset_writer.h"

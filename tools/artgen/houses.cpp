@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "houses.h"
 
 #include "bedding.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "portraits.h"
 
 #include "barrel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Synthesises every sound the program plays. Output is identical on every run.
 #include <filesystem>
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/qt/desktop_shell.h"
 
 #include <QApplication>

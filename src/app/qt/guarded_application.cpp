@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/qt/guarded_application.h"
 
 #include <QAbstractEventDispatcher>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/qt/screen_watch.h"
 
 #include <QGuiApplication>

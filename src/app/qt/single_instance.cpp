@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/qt/single_instance.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/qt/sleep_watch.h"
 
 #include <QAbstractEventDispatcher>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/qt/termination_watch.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/qt/language.h"
 
 #include <QCoreApplication>

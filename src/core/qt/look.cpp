@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/qt/look.h"
 
 #include <QFontDatabase>

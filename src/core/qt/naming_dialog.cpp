@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/qt/naming_dialog.h"
 
 #include <QFrame>

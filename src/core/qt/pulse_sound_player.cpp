@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/qt/pulse_sound_player.h"
 
 #include <pulse/proplist.h>

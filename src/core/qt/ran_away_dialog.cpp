@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/qt/ran_away_dialog.h"
 
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/qt/settings_store.h"
 
 #include <fcntl.h>

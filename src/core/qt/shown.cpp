@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/qt/shown.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/qt/splash_window.h"
 
 #include "core/product.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/qt/health_dialog.h"
 
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/qt/message_boxes.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <QCheckBox>
@@ -10,7 +11,8 @@
 
 namespace pikorino {
 
-// The program's two options and two actions: adopting a second hamster and moving both to another computer.
+// The program's two options and two actions: adopting a second hamster and moving both to another
+// computer.
 class SettingsDialog final : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(SettingsDialog)
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "house/qt/cage_picture.h"
 
 #include <QMouseEvent>

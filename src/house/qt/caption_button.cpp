@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "house/qt/caption_button.h"
 
 #include <QStyleOptionButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "house/qt/house_window.h"
 
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "house/qt/scene_pictures.h"
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the pointer's current cursor as the X server shows it: a line "width height xhot yhot",
 // then one line per row of premultiplied ARGB words in hex. Desktop tests compare it with the
 // program's cursor pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/program_lifecycle.h"
 
 #include <gtest/gtest.h>

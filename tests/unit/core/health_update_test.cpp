@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/health_update.h"
 
 #include <gtest/gtest.h>

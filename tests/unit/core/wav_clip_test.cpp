@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/wav_clip.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/carrying_case_codec.h"
 
 #include <gtest/gtest.h>

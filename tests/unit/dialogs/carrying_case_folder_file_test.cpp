@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/carrying_case_folder_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "carrying_case_fuzz.h"
 
 #include "dialogs/carrying_case_codec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "carrying_case_fuzz.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/health.h"
 
 #include <gtest/gtest.h>

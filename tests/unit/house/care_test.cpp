@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "house/care.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "house/raster_ops.h"
 
 #include <gtest/gtest.h>

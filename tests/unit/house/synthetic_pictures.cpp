@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "unit/house/synthetic_pictures.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roam/mask_runs.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "roam/roam_walk.h"
 
 #include <gtest/gtest.h>
