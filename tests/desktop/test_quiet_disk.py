@@ -31,6 +31,8 @@ with desk.Program() as program:
     if not desk.wayland():
         desk.check(moving >= 2, "the cursor travel is stored")
 
+    # The tick after the last move stores that travel: a whole period of the mouse timers first.
+    time.sleep(11)
     desk.wait_asleep(houses, program.root)
     writes.take()
     stamp = lambda: (os.stat(program.ini_path).st_ino, os.stat(program.ini_path).st_mtime_ns)
