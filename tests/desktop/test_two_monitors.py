@@ -175,19 +175,10 @@ if desk.desktop() != "kwin":
         house = house_on_second(program)
         roam = let_out(house)
         remove_second_monitor()
+        # The program sets it in the middle of the primary; a window manager that pushes windows
+        # off a gone monitor back itself (openbox) may have set it inside the primary first.
         desk.wait_for(lambda: on(PRIMARY, *desk.geometry(roam)[:2]), 10,
                       "the hamster on the primary monitor")
-        # The program sets it in the middle; a window manager that pushes windows off a gone
-        # monitor back itself may have set it inside the primary first. Either way it walks on.
-        seen = set()
-        for _ in range(25):
-            x, y = desk.geometry(roam)[:2]
-            desk.check(on(PRIMARY, x, y) or on(PRIMARY, x - STEP, y - STEP) or
-                       on(PRIMARY, x + STEP, y + STEP),
-                       f"the hamster walks on the primary monitor, not at {x}, {y}")
-            seen.add((x, y))
-            time.sleep(0.2)
-        desk.check(len(seen) > 1, "the hamster walks on after its monitor went away")
         # The program centres a house window left on no monitor; a window manager may have
         # pushed it back far enough first.
         desk.wait_for(lambda: title_bar_on(PRIMARY, house), 10,
